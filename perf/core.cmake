@@ -1,4 +1,5 @@
 # Model files of perf/ that belong to the core library.
 list(APPEND ORVEX71_CORE_SOURCES
   perf/CpiValues.cpp
+  perf/EditClamps.cpp
 )
