@@ -14,10 +14,10 @@
 #include "config/FactoryImages.h"
 #include "config/ProfileFile.h"
 #include "device/Flows.h"
-#include "macro/LibraryNameLists.h"
-#include "perf/EngineerPage.h"
-#include "ui/ButtonFamilies.h"
-#include "ui/SkinLabel.h"
+#include "macro/widgets/LibraryNameLists.h"
+#include "perf/widgets/EngineerPage.h"
+#include "ui/widgets/ButtonFamilies.h"
+#include "ui/widgets/SkinLabel.h"
 
 namespace orvex {
 namespace {

@@ -5,11 +5,11 @@
 #include "app/Configurator.h"
 #include "app/MainWindow.h"
 #include "app/Messages.h"
-#include "macro/LibraryNameLists.h"
-#include "macro/MacroNameDialog.h"
+#include "macro/widgets/LibraryNameLists.h"
+#include "macro/widgets/MacroNameDialog.h"
 #include "ui/LayoutResource.h"
-#include "ui/SkinLabel.h"
-#include "ui/SkinPictures.h"
+#include "ui/widgets/SkinLabel.h"
+#include "ui/widgets/SkinPictures.h"
 
 namespace orvex {
 

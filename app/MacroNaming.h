@@ -2,7 +2,7 @@
 
 #include <QObject>
 
-#include "ui/DialogSlot.h"
+#include "ui/widgets/DialogSlot.h"
 
 namespace orvex {
 

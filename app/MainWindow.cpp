@@ -8,13 +8,13 @@
 
 #include "app/PageChrome.h"
 #include "app/SkinnedPage.h"
-#include "keys/FunctionMenus.h"
-#include "keys/MainPageControls.h"
-#include "macro/MacroPageControls.h"
-#include "perf/AdvancedPageControls.h"
-#include "perf/EngineerPage.h"
-#include "perf/LightPageControls.h"
-#include "ui/ControlFactory.h"
+#include "keys/widgets/FunctionMenus.h"
+#include "keys/widgets/MainPageControls.h"
+#include "macro/widgets/MacroPageControls.h"
+#include "perf/widgets/AdvancedPageControls.h"
+#include "perf/widgets/EngineerPage.h"
+#include "perf/widgets/LightPageControls.h"
+#include "ui/widgets/ControlFactory.h"
 
 namespace orvex {
 namespace {

@@ -3,7 +3,7 @@
 #include <QMessageBox>
 
 #include "app/Configurator.h"
-#include "ui/LanguageApplier.h"
+#include "ui/widgets/LanguageApplier.h"
 
 namespace orvex {
 

@@ -4,10 +4,10 @@
 
 #include "app/Configurator.h"
 #include "app/MainWindow.h"
-#include "keys/KeyLabels.h"
-#include "ui/SkinApplier.h"
-#include "ui/SkinLabel.h"
-#include "ui/SkinPicture.h"
+#include "keys/widgets/KeyLabels.h"
+#include "ui/widgets/SkinApplier.h"
+#include "ui/widgets/SkinLabel.h"
+#include "ui/widgets/SkinPicture.h"
 
 namespace orvex {
 namespace {

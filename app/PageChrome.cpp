@@ -1,7 +1,7 @@
 #include "app/PageChrome.h"
 
-#include "ui/SkinLabel.h"
-#include "ui/SkinPicture.h"
+#include "ui/widgets/SkinLabel.h"
+#include "ui/widgets/SkinPicture.h"
 
 namespace orvex {
 

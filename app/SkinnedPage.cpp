@@ -3,7 +3,7 @@
 #include <QMouseEvent>
 
 #include "app/PageChrome.h"
-#include "ui/SkinPicture.h"
+#include "ui/widgets/SkinPicture.h"
 
 namespace orvex {
 namespace {

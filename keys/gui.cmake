@@ -1,7 +1,7 @@
-# Widget files of keys/.
+# Widget files of keys/ (in widgets/).
 list(APPEND ORVEX71_GUI_SOURCES
-  keys/MainPageControls.cpp
-  keys/FunctionMenus.cpp
+  keys/widgets/MainPageControls.cpp
+  keys/widgets/FunctionMenus.cpp
 )
-list(APPEND ORVEX71_GUI_SOURCES keys/KeyLabels.cpp)
-list(APPEND ORVEX71_GUI_SOURCES keys/AssemblyKeyDialog.cpp)
+list(APPEND ORVEX71_GUI_SOURCES keys/widgets/KeyLabels.cpp)
+list(APPEND ORVEX71_GUI_SOURCES keys/widgets/AssemblyKeyDialog.cpp)

@@ -1,11 +1,11 @@
-# Widget files of macro/.
+# Widget files of macro/ (in widgets/).
 list(APPEND ORVEX71_GUI_SOURCES
-  macro/MacroPageControls.cpp
+  macro/widgets/MacroPageControls.cpp
 )
-list(APPEND ORVEX71_GUI_SOURCES macro/LibraryNameLists.cpp)
+list(APPEND ORVEX71_GUI_SOURCES macro/widgets/LibraryNameLists.cpp)
 list(APPEND ORVEX71_GUI_SOURCES
-  macro/MacroNameDialog.cpp
-  macro/StepKeyDialog.cpp
-  macro/StepDelayDialog.cpp
-  macro/StepValueDialog.cpp
+  macro/widgets/MacroNameDialog.cpp
+  macro/widgets/StepKeyDialog.cpp
+  macro/widgets/StepDelayDialog.cpp
+  macro/widgets/StepValueDialog.cpp
 )

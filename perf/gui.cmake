@@ -1,10 +1,10 @@
-# Widget files of perf/.
+# Widget files of perf/ (in widgets/).
 list(APPEND ORVEX71_GUI_SOURCES
-  perf/AdvancedPageControls.cpp
-  perf/LightPageControls.cpp
-  perf/EngineerPage.cpp
-  perf/EngineerPageBinding.cpp
-  perf/EngineerPageCaptions.cpp
-  perf/EngineerPageLayout.cpp
+  perf/widgets/AdvancedPageControls.cpp
+  perf/widgets/LightPageControls.cpp
+  perf/widgets/EngineerPage.cpp
+  perf/widgets/EngineerPageBinding.cpp
+  perf/widgets/EngineerPageCaptions.cpp
+  perf/widgets/EngineerPageLayout.cpp
 )
-list(APPEND ORVEX71_GUI_SOURCES perf/ColourChoiceDialog.cpp)
+list(APPEND ORVEX71_GUI_SOURCES perf/widgets/ColourChoiceDialog.cpp)

@@ -1,26 +1,25 @@
 # Widget files of ui/ (the window layer).
 list(APPEND ORVEX71_GUI_SOURCES
-  ui/SkinPictures.cpp
-  ui/SkinPicture.cpp
-  ui/SkinLabel.cpp
+  ui/widgets/SkinPictures.cpp
+  ui/widgets/SkinPicture.cpp
+  ui/widgets/SkinLabel.cpp
 )
 list(APPEND ORVEX71_GUI_SOURCES
-  ui/NumericEdit.cpp
-  ui/RectShape.cpp
-  ui/PasswordDialog.cpp
+  ui/widgets/NumericEdit.cpp
+  ui/widgets/RectShape.cpp
+  ui/widgets/PasswordDialog.cpp
 )
-list(APPEND ORVEX71_GUI_SOURCES ui/ControlFactory.cpp)
+list(APPEND ORVEX71_GUI_SOURCES ui/widgets/ControlFactory.cpp)
 list(APPEND ORVEX71_GUI_SOURCES
-  ui/CurrentPage.cpp
-  ui/SkinPlacer.cpp
-  ui/SkinGroups.cpp
-  ui/SkinApplier.cpp
+  ui/widgets/SkinPlacer.cpp
+  ui/widgets/SkinGroups.cpp
+  ui/widgets/SkinApplier.cpp
 )
-list(APPEND ORVEX71_GUI_SOURCES ui/LanguageApplier.cpp ui/ButtonFamilies.cpp)
+list(APPEND ORVEX71_GUI_SOURCES ui/widgets/LanguageApplier.cpp ui/widgets/ButtonFamilies.cpp)
 list(APPEND ORVEX71_GUI_SOURCES
-  ui/DialogFrame.cpp
-  ui/DialogFrameDescription.cpp
-  ui/DialogFrameLayout.cpp
-  ui/DialogSlot.cpp
-  ui/KeyCaptureEdit.cpp
+  ui/widgets/DialogFrame.cpp
+  ui/widgets/DialogFrameDescription.cpp
+  ui/widgets/DialogFrameLayout.cpp
+  ui/widgets/DialogSlot.cpp
+  ui/widgets/KeyCaptureEdit.cpp
 )

@@ -12,9 +12,9 @@
 
 #include <memory>
 
-#include "ui/DialogFrame.h"
+#include "ui/widgets/DialogFrame.h"
 #include "ui/LayoutResource.h"
-#include "ui/SkinPicture.h"
+#include "ui/widgets/SkinPicture.h"
 
 namespace orvex::testing {
 

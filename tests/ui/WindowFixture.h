@@ -13,8 +13,8 @@
 #include "app/Configurator.h"
 #include "app/MainWindow.h"
 #include "app/WindowController.h"
-#include "ui/SkinLabel.h"
-#include "ui/SkinPicture.h"
+#include "ui/widgets/SkinLabel.h"
+#include "ui/widgets/SkinPicture.h"
 
 namespace orvex::testing {
 

@@ -5,7 +5,7 @@
 #include <QSignalSpy>
 
 #include "DialogTestSupport.h"
-#include "keys/AssemblyKeyDialog.h"
+#include "keys/widgets/AssemblyKeyDialog.h"
 
 namespace orvex {
 namespace {

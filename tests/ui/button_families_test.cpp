@@ -1,7 +1,7 @@
 #include "WindowFixture.h"
 #include <QTimer>
 
-#include "ui/ButtonFamilies.h"
+#include "ui/widgets/ButtonFamilies.h"
 
 namespace orvex::testing {
 namespace {

@@ -2,9 +2,9 @@
 #include <QSignalSpy>
 
 #include "DialogTestSupport.h"
-#include "perf/ColourChoiceDialog.h"
+#include "perf/widgets/ColourChoiceDialog.h"
 #include "perf/NamedColours.h"
-#include "ui/RectShape.h"
+#include "ui/widgets/RectShape.h"
 
 namespace orvex {
 namespace {

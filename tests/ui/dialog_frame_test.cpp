@@ -7,12 +7,12 @@
 #include <QSignalSpy>
 
 #include "DialogTestSupport.h"
-#include "keys/AssemblyKeyDialog.h"
-#include "macro/MacroNameDialog.h"
-#include "macro/StepDelayDialog.h"
-#include "perf/ColourChoiceDialog.h"
-#include "ui/DialogSlot.h"
-#include "ui/SkinPictures.h"
+#include "keys/widgets/AssemblyKeyDialog.h"
+#include "macro/widgets/MacroNameDialog.h"
+#include "macro/widgets/StepDelayDialog.h"
+#include "perf/widgets/ColourChoiceDialog.h"
+#include "ui/widgets/DialogSlot.h"
+#include "ui/widgets/SkinPictures.h"
 
 namespace orvex {
 namespace {

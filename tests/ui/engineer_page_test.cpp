@@ -1,4 +1,4 @@
-#include "perf/EngineerPage.h"
+#include "perf/widgets/EngineerPage.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -19,7 +19,7 @@
 #include <memory>
 #include <vector>
 
-#include "ui/NumericEdit.h"
+#include "ui/widgets/NumericEdit.h"
 
 namespace orvex {
 namespace {

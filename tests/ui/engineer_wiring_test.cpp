@@ -2,7 +2,7 @@
 
 #include "DeviceWindowFixture.h"
 #include "app/Navigation.h"
-#include "perf/EngineerPage.h"
+#include "perf/widgets/EngineerPage.h"
 
 namespace orvex::testing {
 namespace {

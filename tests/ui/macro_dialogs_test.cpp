@@ -3,10 +3,10 @@
 #include <QSignalSpy>
 
 #include "DialogTestSupport.h"
-#include "macro/MacroNameDialog.h"
-#include "macro/StepDelayDialog.h"
-#include "macro/StepKeyDialog.h"
-#include "macro/StepValueDialog.h"
+#include "macro/widgets/MacroNameDialog.h"
+#include "macro/widgets/StepDelayDialog.h"
+#include "macro/widgets/StepKeyDialog.h"
+#include "macro/widgets/StepValueDialog.h"
 
 namespace orvex {
 namespace {

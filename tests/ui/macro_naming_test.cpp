@@ -3,7 +3,7 @@
 
 #include "WindowFixture.h"
 #include "app/MacroNaming.h"
-#include "macro/MacroNameDialog.h"
+#include "macro/widgets/MacroNameDialog.h"
 
 namespace orvex::testing {
 namespace {

@@ -82,8 +82,8 @@ TEST_F(SkinLayoutTest, FontsAndColoursFollowTheLayout)
 }  // namespace
 }  // namespace orvex::testing
 
-#include "ui/SkinGroups.h"
-#include "ui/SkinPlacer.h"
+#include "ui/widgets/SkinGroups.h"
+#include "ui/widgets/SkinPlacer.h"
 
 namespace orvex::testing {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "ui/NumericEdit.h"
-#include "ui/RectShape.h"
+#include "ui/widgets/NumericEdit.h"
+#include "ui/widgets/RectShape.h"
 
 namespace orvex {
 namespace {
