@@ -14,6 +14,7 @@
 #include "perf/widgets/AdvancedPageControls.h"
 #include "perf/widgets/EngineerPage.h"
 #include "perf/widgets/LightPageControls.h"
+#include "ui/widgets/AccessibleControl.h"
 #include "ui/widgets/ControlFactory.h"
 
 namespace orvex {
@@ -30,6 +31,7 @@ MainWindow::MainWindow(bool engineerButtonsVisible, QWidget* parent)
     setObjectName(QStringLiteral("TForm1"));
     setWindowTitle(QStringLiteral("ORVEX71 Gaming Mouse v1.0"));
     setAttribute(Qt::WA_TranslucentBackground);
+    InstallAccessibleControls();
 
     for (int n = 1; n <= 4; ++n) {
         auto* page = new SkinnedPage(n, this);

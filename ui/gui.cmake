@@ -3,6 +3,7 @@ list(APPEND ORVEX71_GUI_SOURCES
   ui/widgets/SkinPictures.cpp
   ui/widgets/SkinPicture.cpp
   ui/widgets/SkinLabel.cpp
+  ui/widgets/AccessibleControl.cpp
 )
 list(APPEND ORVEX71_GUI_SOURCES
   ui/widgets/NumericEdit.cpp

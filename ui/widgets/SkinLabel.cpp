@@ -1,6 +1,10 @@
 #include "ui/widgets/SkinLabel.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+
+#include "ui/widgets/AccessibleControl.h"
 
 namespace orvex {
 
@@ -44,6 +48,23 @@ void SkinLabel::mouseDoubleClickEvent(QMouseEvent* event)
 {
     Q_EMIT doubleClicked();
     QLabel::mouseDoubleClickEvent(event);
+}
+
+void SkinLabel::keyPressEvent(QKeyEvent* event)
+{
+    if (ControlRole(this) != QAccessible::NoRole && !event->isAutoRepeat() &&
+        (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space)) {
+        PressControl(this);
+        return;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+void SkinLabel::paintEvent(QPaintEvent* event)
+{
+    QLabel::paintEvent(event);
+    if (hasFocus())
+        DrawFocusFrame(this);
 }
 
 }  // namespace orvex

@@ -1,6 +1,10 @@
 #include "ui/widgets/SkinPicture.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+
+#include "ui/widgets/AccessibleControl.h"
 
 #include "ui/widgets/SkinPictures.h"
 
@@ -47,6 +51,23 @@ void SetPictureCopies(QWidget* window, const QString& name, const QString& resou
         if (auto* picture = window->findChild<SkinPicture*>(QStringLiteral("Img_%1_%2").arg(name).arg(copy)))
             picture->SetPicture(resource);
     }
+}
+
+void SkinPicture::keyPressEvent(QKeyEvent* event)
+{
+    if (ControlRole(this) != QAccessible::NoRole && !event->isAutoRepeat() &&
+        (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space)) {
+        PressControl(this);
+        return;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+void SkinPicture::paintEvent(QPaintEvent* event)
+{
+    QLabel::paintEvent(event);
+    if (hasFocus())
+        DrawFocusFrame(this);
 }
 
 }  // namespace orvex
