@@ -69,4 +69,11 @@ LibraryOutcome Configurator::LoadLibrary()
     return m_library.Load(m_libraryPath);
 }
 
+LibraryOutcome Configurator::ChangeLibrary(const LibraryEdit& edit)
+{
+    const LibraryOutcome outcome = ChangeLibraryFile(m_libraryPath, m_library, edit);
+    Q_EMIT libraryChanged();
+    return outcome;
+}
+
 }  // namespace orvex

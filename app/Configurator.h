@@ -8,6 +8,7 @@
 #include "config/SettingsModel.h"
 #include "keys/KeyFunctionName.h"
 #include "macro/DeviceMacroSlots.h"
+#include "macro/LibraryChange.h"
 #include "macro/MacroLibrary.h"
 #include "ui/CurrentPage.h"
 #include "ui/LanguageTable.h"
@@ -76,11 +77,15 @@ public:
     // Loads the library file (creating it from the built-in one on first
     // use); the outcome tells of a file error.
     LibraryOutcome LoadLibrary();
+    // Every change of the library: made, then the file rewritten at once;
+    // libraryChanged tells the lists. A failed save is in the outcome.
+    LibraryOutcome ChangeLibrary(const LibraryEdit& edit);
 
 Q_SIGNALS:
     void imageShown();
     void settingsChanged();
     void languageChanged();
+    void libraryChanged();
 
 private:
     ConfigImage m_image;

@@ -62,20 +62,21 @@ MacroNameDialog* MacroNaming::OpenNaming(int row)
 
 void MacroNaming::ApplyMacroName(int row, const QString& name)
 {
-    MacroLibrary& library = m_state.Library();
-    const LibraryOutcome outcome = row < 0 ? library.New(name) : library.Rename(row, name);
+    const LibraryOutcome outcome = m_state.ChangeLibrary([&](MacroLibrary& library) {
+        return row < 0 ? library.New(name) : library.Rename(row, name);
+    });
     if (outcome.status == LibraryStatus::DuplicateName) {
         ShowMessageKey(&m_window, m_state, QStringLiteral("Str106"));
         return;
     }
-    if (!outcome.Succeeded())
+    if (!outcome.Succeeded() && outcome.status != LibraryStatus::FileError)
         return;  // an empty name changes nothing
-    const LibraryOutcome saved = library.Save(m_state.LibraryPath());
+    const MacroLibrary& library = m_state.Library();
     RefreshPCMacroName(&m_window, library);
     if (auto* list = m_window.findChild<QListWidget*>(QStringLiteral("LB_PCMacroName")))
         list->setCurrentRow(row < 0 ? library.Count() - 1 : row);
-    if (!saved.Succeeded())
-        ShowMessage(&m_window, m_state, saved.errorText);
+    if (!outcome.Succeeded())
+        ShowMessage(&m_window, m_state, outcome.errorText);
 }
 
 }  // namespace orvex

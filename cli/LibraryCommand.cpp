@@ -5,6 +5,7 @@
 #include "cli/Commands.h"
 #include "cli/Console.h"
 #include "cli/ExitCodes.h"
+#include "macro/LibraryChange.h"
 #include "macro/MacroCodec.h"
 #include "macro/MacroLibrary.h"
 #include "ui/LayoutResource.h"
@@ -62,12 +63,8 @@ struct LibraryRun {
         return *row - 1;
     }
 
-    int SaveAfter(const LibraryOutcome& outcome)
-    {
-        if (!outcome.Succeeded())
-            return Report(outcome);
-        return Report(library.Save(path));
-    }
+    // A change of the library, saved at once.
+    int Change(const LibraryEdit& edit) { return Report(ChangeLibraryFile(path, library, edit)); }
 };
 
 int List(LibraryRun& run)
@@ -131,20 +128,20 @@ int RunLibrary(const CliArguments& arguments)
     if (verb == QLatin1String("new") && argumentCount(1)) {
         if (run.library.IsFull())
             return Fail(kExitFailure, QStringLiteral("the library already holds 100 macros"));
-        return run.SaveAfter(run.library.New(words[0]));
+        return run.Change([&](MacroLibrary& library) { return library.New(words[0]); });
     }
     if (verb == QLatin1String("rename") && argumentCount(2)) {
         const auto row = run.Row(words[0]);
-        return row ? run.SaveAfter(run.library.Rename(*row, words[1])) : badRow(words[0]);
+        return row ? run.Change([&](MacroLibrary& library) { return library.Rename(*row, words[1]); }) : badRow(words[0]);
     }
     if (verb == QLatin1String("delete") && argumentCount(1)) {
         const auto row = run.Row(words[0]);
-        return row ? run.SaveAfter(run.library.Delete(*row)) : badRow(words[0]);
+        return row ? run.Change([&](MacroLibrary& library) { return library.Delete(*row); }) : badRow(words[0]);
     }
     if (verb == QLatin1String("import-one") && argumentCount(1))
-        return run.SaveAfter(run.library.ImportOne(words[0]));
+        return run.Change([&](MacroLibrary& library) { return library.ImportOne(words[0]); });
     if (verb == QLatin1String("import-all") && argumentCount(1))
-        return run.SaveAfter(run.library.ImportAll(words[0]));
+        return run.Change([&](MacroLibrary& library) { return library.ImportAll(words[0]); });
     if (verb == QLatin1String("export-one") && argumentCount(2)) {
         const auto row = run.Row(words[0]);
         return row ? Report(run.library.ExportOne(*row, words[1])) : badRow(words[0]);

@@ -5,5 +5,6 @@ list(APPEND ORVEX71_CORE_SOURCES
   macro/MacroDecode.cpp
   macro/DeviceMacroSlots.cpp
   macro/MacroLibrary.cpp
+  macro/LibraryChange.cpp
 )
 list(APPEND ORVEX71_CORE_SOURCES macro/StepEditFilters.cpp)
