@@ -18,6 +18,7 @@
 #include "config/FactoryImages.h"
 #include "keys/widgets/FunctionMenus.h"
 #include "keys/widgets/KeyLabels.h"
+#include "macro/widgets/MacroPage.h"
 #include "perf/widgets/EngineerPage.h"
 #include "ui/widgets/ButtonFamilies.h"
 #include "ui/widgets/LanguageApplier.h"
@@ -65,6 +66,7 @@ WindowController::WindowController(MainWindow& window, Configurator& state, QObj
 
     m_loading = std::make_unique<LoadingForm>();
     m_naming = std::make_unique<MacroNaming>(window, state);
+    m_macroPage = std::make_unique<MacroPage>(window, state, *m_families);
     ConnectWindowButtons();
     ConnectEngineerPage();
 }
@@ -156,6 +158,7 @@ bool WindowController::ApplyAppearance()
     try {
         ApplySkinLayout(&m_window, m_state.LanguageNumber(), m_state.Page(), m_state.Skin());
         ApplyLanguage(&m_window, m_state.Language(), m_state.AllLanguages());
+        m_macroPage->AppearanceApplied();
         return true;
     } catch (const LayoutError& error) {
         ShowError(QString::fromUtf8(error.what()));

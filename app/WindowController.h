@@ -15,6 +15,7 @@ class ButtonFamilies;
 class Configurator;
 class LoadingForm;
 class MacroNaming;
+class MacroPage;
 class MainWindow;
 class Navigation;
 
@@ -52,6 +53,7 @@ public:
     ButtonFamilies& Families() const { return *m_families; }
     LoadingForm& Loading() const { return *m_loading; }
     MacroNaming& Naming() const { return *m_naming; }
+    MacroPage& Macros() const { return *m_macroPage; }
 
     // How a web address is opened (the desktop's browser unless replaced).
     void SetUrlOpener(std::function<void(const QUrl&)> opener) { m_openUrl = std::move(opener); }
@@ -74,6 +76,7 @@ private:
     std::unique_ptr<Navigation> m_navigation;
     std::unique_ptr<LoadingForm> m_loading;
     std::unique_ptr<MacroNaming> m_naming;
+    std::unique_ptr<MacroPage> m_macroPage;
     QSystemTrayIcon* m_tray = nullptr;
     bool m_deviceOpen = false;
     bool m_editingEngineerPage = false;
