@@ -1,5 +1,7 @@
 #include "macro/widgets/MacroPageNames.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QWidget>
 
 #include <algorithm>
@@ -54,6 +56,9 @@ void NameMacroPageControls(QWidget& window, const LanguageTable& language, int l
         if (QWidget* w = window.findChild<QWidget*>(QLatin1String(name)))
             w->setAccessibleName(language.text(QLatin1String(key)));
     }
+    // The action list's pop-up list carries its name too.
+    if (auto* actions = window.findChild<QComboBox*>(QStringLiteral("CB_Insert")))
+        actions->view()->setAccessibleName(actions->accessibleName());
 }
 
 QStringList StepKindNames(int languageNumber)
