@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build pkgconf ccache
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6
-  libhidapi-dev libudev-dev libgtest-dev libgmock-dev libxi-dev libx11-dev
+  libhidapi-dev libudev-dev libgtest-dev libgmock-dev libxi-dev libx11-dev libxtst-dev
   fonts-wqy-microhei xvfb xauth xdotool
 )
 
