@@ -1,5 +1,6 @@
 #include "macro/widgets/InsertPanel.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
 
@@ -26,7 +27,9 @@ constexpr ValueField kValueFields[] = {
     {"edt_Repeat", StepEditKind::RepeatStart},
 };
 
-constexpr const char* kDelayFields[] = {"Edt_InsertDelay", "lbl_Delay", "lbl_s_A"};
+// The delay field with its unit shows for delays and, read-only, for keys;
+// its caption only for delays (for keys the option rows stand there).
+constexpr const char* kDelayFields[] = {"Edt_InsertDelay", "lbl_s_A"};
 constexpr const char* kKeyFields[] = {"LED_InsertRecDelay",  "IB_InsertRecDelay", "LED_InsertDelayTime",
                                       "IB_InsertDelayTime",  "LED_InsertNoDelay", "IB_InsertNoDelay",
                                       "Img_InsertStart",     "Btn_InsertStart"};
@@ -114,6 +117,7 @@ void InsertPanel::ShowAction(int action)
     const bool yAxis = action == YAxisFront || action == YAxisBack;
     for (const char* name : kDelayFields)
         SetVisible(name, delay || keys);
+    SetVisible("lbl_Delay", delay);
     for (const char* name : kKeyFields)
         SetVisible(name, keys);
     SetVisible("edt_Repeat", repeat);
@@ -175,6 +179,14 @@ void InsertPanel::SetRecording(bool recording)
 
 void InsertPanel::AppearanceApplied(const LanguageTable& language)
 {
+    // The skin gives the action list the lists' background; the closed list
+    // is drawn in the button colours, which take it too.
+    if (m_actions) {
+        QPalette palette = m_actions->palette();
+        palette.setColor(QPalette::Button, palette.color(QPalette::Base));
+        m_actions->setPalette(palette);
+        m_actions->view()->setPalette(palette);
+    }
     m_okCaptions[0] = language.text(QStringLiteral("Str420"));
     m_okCaptions[1] = language.text(QStringLiteral("Str421"));
     if (auto* ok = m_window->findChild<SkinLabel*>(QStringLiteral("Btn_OK")))

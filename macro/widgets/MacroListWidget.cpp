@@ -1,6 +1,7 @@
 #include "macro/widgets/MacroListWidget.h"
 
 #include <QKeyEvent>
+#include <QItemSelectionModel>
 #include <QMouseEvent>
 
 namespace orvex {
@@ -18,7 +19,9 @@ void MacroListWidget::mousePressEvent(QMouseEvent* event)
     if (event->button() == Qt::RightButton) {
         // The right button selects as the left one does.
         if (index.isValid()) {
-            setCurrentRow(index.row());
+            // Selected as a left click selects, whatever the view makes of
+            // a right press.
+            selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
         } else {
             setCurrentRow(-1);
             clearSelection();

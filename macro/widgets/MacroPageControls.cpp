@@ -80,7 +80,7 @@ void CreateMacroPageControls(QWidget* page)
     auto* note = AddLabel(page, QStringLiteral("lbl_RecordNote"));
     note->setWordWrap(true);
     note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    note->setGeometry(636, 500, 300, 44);
+    note->setGeometry(628, 498, 340, 52);
     note->hide();
 
     auto* delayBox = new QWidget(page);
@@ -113,7 +113,10 @@ void CreateMacroPageControls(QWidget* page)
                   {QStringLiteral("InsertRecDelay"), QStringLiteral("InsertDelayTime"),
                    QStringLiteral("InsertNoDelay")},
                   QStringLiteral("gbInsertDelayMode"));
-    AddEdit(insertBox, QStringLiteral("Edt_InsertDelay"), QStringLiteral("50"))->setMaxLength(5);
+    // Its unit label sits 44 pixels to the right.
+    auto* insertDelay = AddEdit(insertBox, QStringLiteral("Edt_InsertDelay"), QStringLiteral("50"));
+    insertDelay->setMaxLength(5);
+    insertDelay->resize(42, 22);
     AddLabel(insertBox, QStringLiteral("lbl_Delay"));
     AddLabel(insertBox, QStringLiteral("lbl_s_A"));
     auto* xValue = new QLineEdit(insertBox);

@@ -39,12 +39,15 @@ public:
         const QRect row = option.rect;
         painter->save();
         const bool selected = option.state.testFlag(QStyle::State_Selected);
-        painter->fillRect(row, selected ? option.palette.highlight() : option.palette.base());
+        // The selected step stands out also while the list has no focus.
+        painter->fillRect(row, selected ? option.palette.brush(QPalette::Active, QPalette::Highlight)
+                                        : option.palette.base());
         const QString line = index.data(kLineRole).toString();
         const int side = row.height();
         painter->setRenderHint(QPainter::SmoothPixmapTransform);
         painter->drawPixmap(QRect(row.left(), row.top(), side, side), StepIcon(StepTypeOf(line)));
-        painter->setPen(selected ? option.palette.highlightedText().color() : option.palette.text().color());
+        painter->setPen(selected ? option.palette.color(QPalette::Active, QPalette::HighlightedText)
+                                 : option.palette.text().color());
         painter->setFont(option.font);
         painter->drawText(row.adjusted(kTextIndent, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
                           index.data(Qt::DisplayRole).toString());
