@@ -23,9 +23,9 @@ MacroLibraryMenu::MacroLibraryMenu(MacroPage& page)
         });
         connect(list, &QListWidget::itemClicked, this, [this, list] { m_page.ShowMacro(list->currentRow()); });
         connect(list, &MacroListWidget::rowPressed, this, [this] { m_page.ClearMacro(); });
-        connect(list, &MacroListWidget::menuRequested, this, [this](const QPoint& at) {
+        connect(list, &MacroListWidget::menuRequested, this, [this](const QPoint& at, bool byKeyboard) {
             m_page.ClearMacro();
-            m_page.ShowMenu(QStringLiteral("Pnl_PCMacro"), at);
+            m_page.ShowMenu(QStringLiteral("Pnl_PCMacro"), at, byKeyboard);
         });
     }
     const std::pair<const char*, void (MacroLibraryMenu::*)()> actions[] = {

@@ -37,7 +37,7 @@ void MacroListWidget::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::RightButton) {
         event->accept();
-        Q_EMIT menuRequested(event->globalPosition().toPoint());
+        Q_EMIT menuRequested(event->globalPosition().toPoint(), false);
         return;
     }
     QListWidget::mouseReleaseEvent(event);
@@ -48,7 +48,7 @@ void MacroListWidget::keyPressEvent(QKeyEvent* event)
     if (event->key() == Qt::Key_Menu || (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier)) {
         const QRect row = visualItemRect(currentItem());
         const QPoint at = row.isValid() ? row.center() : QPoint(width() / 2, 0);
-        Q_EMIT menuRequested(viewport()->mapToGlobal(at));
+        Q_EMIT menuRequested(viewport()->mapToGlobal(at), true);
         return;
     }
     QListWidget::keyPressEvent(event);

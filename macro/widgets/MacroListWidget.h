@@ -18,8 +18,9 @@ public:
 Q_SIGNALS:
     // The row under a press (left or right) was taken, -1 for none.
     void rowPressed(int row);
-    // The pop-up menu is asked for at this global position.
-    void menuRequested(const QPoint& globalPosition);
+    // The pop-up menu is asked for at this global position, by the mouse or
+    // by the keyboard (then its first entry takes the focus).
+    void menuRequested(const QPoint& globalPosition, bool byKeyboard);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

@@ -48,6 +48,7 @@ void MacroPage::SetInputListener(std::unique_ptr<InputListener> listener)
 
 void MacroPage::AppearanceApplied()
 {
+    UpdateButtons();
     const LanguageTable& language = m_state.Language();
     m_options->AppearanceApplied(language);
     m_insert->AppearanceApplied(language);
@@ -126,7 +127,7 @@ void MacroPage::ClearMacro()
     }
 }
 
-void MacroPage::ShowMenu(const QString& panel, const QPoint& globalPosition)
+void MacroPage::ShowMenu(const QString& panel, const QPoint& globalPosition, bool focusFirst)
 {
     QWidget* menu = m_window.findChild<QWidget*>(panel);
     if (!menu || !menu->parentWidget())
@@ -138,6 +139,11 @@ void MacroPage::ShowMenu(const QString& panel, const QPoint& globalPosition)
     menu->move(at);
     menu->raise();
     menu->show();
+    if (focusFirst) {
+        const QList<QWidget*> entries = menu->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        if (!entries.isEmpty())
+            entries.first()->setFocus(Qt::PopupFocusReason);
+    }
 }
 
 void MacroPage::UpdateButtons()

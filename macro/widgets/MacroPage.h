@@ -79,8 +79,8 @@ public:
     // ClearMacro: hides the page's two pop-up menus.
     void ClearMacro();
     // Shows a pop-up menu panel with its corner at a global position, kept
-    // inside the page.
-    void ShowMenu(const QString& panel, const QPoint& globalPosition);
+    // inside the page; focusFirst gives its first entry the keyboard focus.
+    void ShowMenu(const QString& panel, const QPoint& globalPosition, bool focusFirst = false);
 
     // Btn_New / Btn_NewMacro and Btn_Start by what is going on: New needs
     // room in the library and no recording or insertion; Record no insertion.

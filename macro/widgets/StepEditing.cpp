@@ -42,12 +42,12 @@ StepEditing::StepEditing(MacroPage& page)
         connect(label, &SkinLabel::clicked, this, [this] { EditStep(); });
 }
 
-void StepEditing::ShowStepMenu(const QPoint& globalPosition)
+void StepEditing::ShowStepMenu(const QPoint& globalPosition, bool byKeyboard)
 {
     m_page.ClearMacro();
     // A macro without steps offers no menu.
     if (m_page.MacroRow() >= 0 && m_page.StepRow() >= 0)
-        m_page.ShowMenu(QStringLiteral("Pnl_DevContent"), globalPosition);
+        m_page.ShowMenu(QStringLiteral("Pnl_DevContent"), globalPosition, byKeyboard);
 }
 
 DialogFrame* StepEditing::OpenDialog(const std::function<DialogFrame*()>& make)

@@ -52,7 +52,7 @@ private:
     };
     void ApplyEdit(const QString& line);
     DialogFrame* OpenDialog(const std::function<DialogFrame*()>& make);
-    void ShowStepMenu(const QPoint& globalPosition);
+    void ShowStepMenu(const QPoint& globalPosition, bool byKeyboard);
 
     MacroPage& m_page;
     DialogSlot m_dialog;

@@ -304,11 +304,24 @@ TEST_F(MacroStepEditorTest, TheStepListIsOperatedByKeyboard)
     QTest::keyClick(list, Qt::Key_Delete);
     EXPECT_EQ(StepLines(), QStringList({"0 8", "0 16"}));
     EXPECT_EQ(list->currentRow(), 0);
+    const auto delayDialogOpen = [] {
+        bool open = false;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            open |= w->objectName() == QStringLiteral("TForm6") && w->isVisible();
+        return open;
+    };
     QTest::keyClick(list, Qt::Key_Return);
-    bool dialogOpen = false;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        dialogOpen |= w->objectName() == QStringLiteral("TForm6") && w->isVisible();
-    EXPECT_TRUE(dialogOpen);
+    EXPECT_TRUE(delayDialogOpen());
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->objectName() == QStringLiteral("TForm6"))
+            w->close();
+    }
+    // The menu key opens the step menu; its entries are pressed with Enter.
+    QTest::keyClick(list, Qt::Key_Menu);
+    EXPECT_TRUE(Shown("Pnl_DevContent"));
+    QTest::keyClick(Find<QWidget>(QStringLiteral("Btn_Edit")), Qt::Key_Return);
+    EXPECT_FALSE(Shown("Pnl_DevContent"));
+    EXPECT_TRUE(delayDialogOpen());
     QTest::keyClick(list, Qt::Key_Insert);
     EXPECT_TRUE(Shown("Gb_Insert"));
     // The step rows carry names for screen readers.
