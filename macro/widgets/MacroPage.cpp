@@ -6,6 +6,7 @@
 #include "app/Messages.h"
 #include "macro/widgets/DelayOptions.h"
 #include "macro/widgets/InsertPanel.h"
+#include "macro/widgets/LibraryNameLists.h"
 #include "macro/widgets/MacroLibraryMenu.h"
 #include "macro/widgets/MacroPageNames.h"
 #include "macro/widgets/MacroRecording.h"
@@ -36,7 +37,29 @@ MacroPage::MacroPage(QWidget& window, Configurator& state, ButtonFamilies& famil
     connect(m_options.get(), &DelayOptions::releaseChanged, this,
             [this](ReleaseMode mode) { m_editor.SetReleaseMode(mode); });
     m_editor.SetReleaseMode(m_options->Release());
-    connect(&state, &Configurator::libraryChanged, this, &MacroPage::UpdateButtons);
+    connect(&state, &Configurator::libraryChanged, this, [this] {
+        SyncLibraryList();
+        UpdateButtons();
+    });
+}
+
+void MacroPage::SyncLibraryList()
+{
+    // A change may bring what another program wrote to the library file
+    // meanwhile: the list follows when its names no longer match.
+    auto* list = m_window.findChild<QListWidget*>(QStringLiteral("LB_PCMacroName"));
+    if (!list || list->count() == 0)
+        return;  // filled at the first read of the mouse
+    const QStringList names = m_state.Library().Names();
+    QStringList shown;
+    for (int i = 0; i < list->count(); ++i)
+        shown << list->item(i)->text();
+    if (shown == names)
+        return;
+    const int row = list->currentRow();
+    RefreshPCMacroName(&m_window, m_state.Library());
+    if (row >= 0 && row < list->count())
+        list->setCurrentRow(row);
 }
 
 MacroPage::~MacroPage() = default;

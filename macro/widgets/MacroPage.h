@@ -90,6 +90,8 @@ public:
     void MessageKey(const QString& key);
 
 private:
+    void SyncLibraryList();
+
     QWidget& m_window;
     Configurator& m_state;
     ButtonFamilies& m_families;

@@ -184,3 +184,20 @@ TEST_F(MacroLibraryMenuTest, NewMacroStartsWithoutStepsAndRenameKeepsThem)
 
 }  // namespace
 }  // namespace orvex::testing
+
+namespace orvex::testing {
+namespace {
+
+TEST_F(MacroLibraryMenuTest, TheListFollowsAChangedLibraryAndKeepsTheSelection)
+{
+    SelectMacro(2);
+    // A change the list did not make (as when the file was changed by
+    // another program meanwhile).
+    state->ChangeLibrary([](MacroLibrary& library) { return library.Rename(0, QStringLiteral("Elsewhere")); });
+    EXPECT_EQ(Library()->item(0)->text(), QStringLiteral("Elsewhere"));
+    EXPECT_EQ(Library()->currentRow(), 2);
+    EXPECT_EQ(StepLines(), MacroBufToScript(StoredRecord(2)).lines.mid(1));
+}
+
+}  // namespace
+}  // namespace orvex::testing
