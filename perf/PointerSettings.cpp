@@ -15,6 +15,16 @@ int ClampStep(int step)
     return std::clamp(step, 1, kPointerSteps);
 }
 
+// Every change writes all values, the step-based ones from their steps: a
+// stored sensitivity of 7 (step 4) goes back as 6.
+PointerSettingsState WithValuesOfSteps(PointerSettingsState state)
+{
+    state.values.sensitivity = SensitivityForStep(state.speedStep);
+    state.values.doubleClickMs = DoubleClickMsForStep(state.doubleClickStep);
+    state.values.wheelLines = state.oneScreen ? kOneScreenAtATime : state.scrollStep;
+    return state;
+}
+
 }  // namespace
 
 int SensitivityForStep(int step)
@@ -65,15 +75,13 @@ void SetAcceleration(PointerValues& values, bool on)
 PointerSettingsState ClickSpeedStep(PointerSettingsState state, int step)
 {
     state.speedStep = ClampStep(step);
-    state.values.sensitivity = SensitivityForStep(state.speedStep);
-    return state;
+    return WithValuesOfSteps(state);
 }
 
 PointerSettingsState ClickDoubleClickStep(PointerSettingsState state, int step)
 {
     state.doubleClickStep = ClampStep(step);
-    state.values.doubleClickMs = DoubleClickMsForStep(state.doubleClickStep);
-    return state;
+    return WithValuesOfSteps(state);
 }
 
 PointerSettingsState ClickScrollStep(PointerSettingsState state, int step)
@@ -82,27 +90,22 @@ PointerSettingsState ClickScrollStep(PointerSettingsState state, int step)
         return state;
     state.scrollStep = ClampStep(step);
     state.lastScrollStep = state.scrollStep;
-    state.values.wheelLines = state.scrollStep;
-    return state;
+    return WithValuesOfSteps(state);
 }
 
 PointerSettingsState ToggleAcceleration(PointerSettingsState state)
 {
     state.acceleration = !state.acceleration;
     SetAcceleration(state.values, state.acceleration);
-    return state;
+    return WithValuesOfSteps(state);
 }
 
 PointerSettingsState ToggleOneScreen(PointerSettingsState state)
 {
     state.oneScreen = !state.oneScreen;
-    if (state.oneScreen) {
-        state.values.wheelLines = kOneScreenAtATime;
-    } else {
+    if (!state.oneScreen)
         state.scrollStep = state.lastScrollStep;
-        state.values.wheelLines = state.scrollStep;
-    }
-    return state;
+    return WithValuesOfSteps(state);
 }
 
 PointerSettingsState TakeFoundValues(PointerSettingsState state, const FoundPointerValues& found)

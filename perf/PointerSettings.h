@@ -69,6 +69,8 @@ std::optional<int> ScrollStepForLines(int lines);
 void SetAcceleration(PointerValues& values, bool on);
 
 // --- the page's handlers: the new state, whose values are what gets written
+// (all of them: those of the steps from the steps, the acceleration numbers
+// as held)
 
 // Speed segment s (MseSpd_OnClick).
 PointerSettingsState ClickSpeedStep(PointerSettingsState state, int step);

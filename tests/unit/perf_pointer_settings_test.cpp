@@ -88,6 +88,8 @@ TEST(PointerSettingsTest, ReadingTakesWhatIsFoundAndRewritesItOnTheNextChange)
     EXPECT_FALSE(state.acceleration);  // the only acceleration number found is 0
     EXPECT_EQ(state.lastScrollStep, 4);
     EXPECT_EQ(ClickSpeedStep(state, state.speedStep).values.sensitivity, 6);
+    EXPECT_EQ(ClickDoubleClickStep(state, 3).values.sensitivity, 6);  // any change writes every value
+    EXPECT_EQ(ToggleAcceleration(state).values.doubleClickMs, 480);
 
     // Values outside the tables keep the steps; nothing found changes nothing.
     FoundPointerValues odd;
