@@ -31,6 +31,7 @@ PerformancePages::PerformancePages(QWidget* window, EngineerPage* engineer, Conf
         const QColor chosen = QColorDialog::getColor(initial, window);
         return chosen.isValid() ? std::optional<QColor>(chosen) : std::nullopt;
     })
+    , m_hideAllMenus(hideAllMenus)
     , m_advanced(std::make_unique<AdvancedPage>(window, state, Context(hideAllMenus)))
     , m_light(std::make_unique<LightPage>(window, state, Context(hideAllMenus)))
     , m_pointer(std::make_unique<PointerPanel>(window, state))
@@ -62,6 +63,14 @@ void PerformancePages::ConnectEngineerAim()
             ShowMessage(m_window, m_state, QString::fromLatin1(kNoAimKeyMessage));
     });
     connect(&m_state, &Configurator::aimChanged, this, [this] { m_engineer->ShowAimCpiIndex(m_state.AimCpiIndex()); });
+    // cb_CPIStepChange, cb_CurrentCPIChange and cb_CPI1Change .. 7 close the
+    // assignment menus first.
+    connect(m_engineer, &EngineerPage::controlEdited, this, [this](const QString& name) {
+        const bool cpiBox = name == QLatin1String("cb_CPIStep") || name == QLatin1String("cb_CurrentCPI")
+                            || (name.startsWith(QLatin1String("cb_CPI")) && !name.endsWith(QLatin1String("Color")));
+        if (cpiBox && m_hideAllMenus)
+            m_hideAllMenus();
+    });
 }
 
 void PerformancePages::ConnectPointerSettings()

@@ -68,6 +68,7 @@ private:
     EngineerPage* m_engineer;
     Configurator& m_state;
     ColourPicker m_pickColour;
+    std::function<void()> m_hideAllMenus;
     std::unique_ptr<AdvancedPage> m_advanced;
     std::unique_ptr<LightPage> m_light;
     std::unique_ptr<PointerPanel> m_pointer;
