@@ -57,6 +57,13 @@ bool Configurator::ChooseAimCpiIndex(int index, bool writeIntoProfile)
     return anyAimKey;
 }
 
+void Configurator::EditSettings(const std::function<void(SettingsModel&)>& edit)
+{
+    SettingsModel settings = m_settings;
+    edit(settings);
+    SetSettings(settings);
+}
+
 void Configurator::SetPointerSettings(const PointerSettingsState& pointer, bool edited)
 {
     m_pointer = pointer;

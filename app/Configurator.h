@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 #include "config/ConfigImage.h"
 #include "config/ProfileCodes.h"
 #include "config/SettingsModel.h"
@@ -56,6 +58,9 @@ public:
     // every AIM key's section bytes at once). Without an AIM key in either
     // profile the value becomes 0 and the call returns false. aimChanged.
     bool ChooseAimCpiIndex(int index, bool writeIntoProfile);
+    // One change of the settings from a page: edit gets a copy to change,
+    // then it goes in as SetSettings.
+    void EditSettings(const std::function<void(SettingsModel&)>& edit);
     // "ZKLED" (simple LED) or "MCULED" as the last image refresh found it;
     // empty before the first refresh and after the mouse was lost.
     const QString& LedTypeWord() const { return m_ledTypeWord; }

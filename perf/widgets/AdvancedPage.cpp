@@ -201,29 +201,21 @@ void AdvancedPage::FollowFireKey()
 
 // --- handlers
 
-template <class Edit>
-void AdvancedPage::Change(Edit edit)
-{
-    SettingsModel settings = m_state.Settings();
-    edit(settings);
-    m_state.SetSettings(settings);
-}
-
 void AdvancedPage::DPILevel_OnClick(int level)
 {
     if (m_context.hideAllMenus)
         m_context.hideAllMenus();
-    Change([level](SettingsModel& s) { ClickLevelLabel(s, level); });
+    m_state.EditSettings([level](SettingsModel& s) { ClickLevelLabel(s, level); });
 }
 
 void AdvancedPage::CurrentDPI_OnClick(int level)
 {
-    Change([level](SettingsModel& s) { ChooseCurrentLevel(s, level); });
+    m_state.EditSettings([level](SettingsModel& s) { ChooseCurrentLevel(s, level); });
 }
 
 void AdvancedPage::DPIValue_OnClick(int level, int segment)
 {
-    Change([level, segment](SettingsModel& s) { s.cpiValue[level - 1] = segment - 1; });
+    m_state.EditSettings([level, segment](SettingsModel& s) { s.cpiValue[level - 1] = segment - 1; });
 }
 
 void AdvancedPage::AIMKeyVlaue_OnClick(int segment)
@@ -245,7 +237,7 @@ void AdvancedPage::lbl_DPIColClick(int level)
     } else if (word == QLatin1String("MCULED") && m_context.pickColour) {
         const RgbEdits& rgb = m_state.Settings().cpiRgb[level - 1];
         if (const std::optional<QColor> colour = m_context.pickColour(QColor(rgb.red, rgb.green, rgb.blue))) {
-            Change([&](SettingsModel& s) { s.cpiRgb[level - 1] = {colour->red(), colour->green(), colour->blue()}; });
+            m_state.EditSettings([&](SettingsModel& s) { s.cpiRgb[level - 1] = {colour->red(), colour->green(), colour->blue()}; });
         }
     }
     // Without a word (no image shown since the mouse went) nothing happens.
@@ -255,7 +247,7 @@ void AdvancedPage::RefreshNormalLEDColor(int level, int colourIndex)
 {
     if (colourIndex == kNoNamedColour)
         return;
-    Change([&](SettingsModel& s) { s.cpiColour[level - 1] = colourIndex; });
+    m_state.EditSettings([&](SettingsModel& s) { s.cpiColour[level - 1] = colourIndex; });
 }
 
 void AdvancedPage::Edt_Repeat1Edited(bool finished)
@@ -265,7 +257,7 @@ void AdvancedPage::Edt_Repeat1Edited(bool finished)
             ClampedShotsText(edit->text(), finished ? EditPhase::Finished : EditPhase::Typing))
         edit->setText(*corrected);
     const int index = ShotsIndex(edit->text());
-    Change([index](SettingsModel& s) { s.fireCount = index; });
+    m_state.EditSettings([index](SettingsModel& s) { s.fireCount = index; });
 }
 
 void AdvancedPage::Edt_DelayTime1Edited()
@@ -275,7 +267,7 @@ void AdvancedPage::Edt_DelayTime1Edited()
             ClampedEditText(edit->text(), kAdvancedFireTimeClamp, EditPhase::Typing))
         edit->setText(*corrected);
     const int value = edit->Value();
-    Change([value](SettingsModel& s) { s.fireInterval = value; });
+    m_state.EditSettings([value](SettingsModel& s) { s.fireInterval = value; });
 }
 
 }  // namespace orvex

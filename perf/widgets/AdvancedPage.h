@@ -48,8 +48,6 @@ private:
     void Edt_Repeat1Edited(bool finished);
     void Edt_DelayTime1Edited();
     void RefreshNormalLEDColor(int level, int colourIndex);
-    template <class Edit>
-    void Change(Edit edit);
 
     QWidget* m_window;
     Configurator& m_state;

@@ -67,7 +67,7 @@ void LightPage::Connect()
     for (const Option& option : kOptions) {
         connect(m_controls.Get<SkinLabel>(QStringLiteral("lbl_") + QLatin1String(option.name)), &SkinLabel::clicked,
                 this, [this, &option] {
-                    Change([&option](SettingsModel& s) {
+                    m_state.EditSettings([&option](SettingsModel& s) {
                         if (option.field == &SettingsModel::keyModeNotSaved)
                             ChooseKeyModeSaving(s, option.value);
                         else
@@ -160,27 +160,19 @@ void LightPage::Show()
     }
 }
 
-template <class Edit>
-void LightPage::Change(Edit edit)
-{
-    SettingsModel settings = m_state.Settings();
-    edit(settings);
-    m_state.SetSettings(settings);
-}
-
 void LightPage::ChooseMode(int mode)
 {
-    Change([mode](SettingsModel& s) { s.mcuLedCurrentMode = mode - 1; });
+    m_state.EditSettings([mode](SettingsModel& s) { s.mcuLedCurrentMode = mode - 1; });
 }
 
 void LightPage::MCULEDStep_OnClick(int segment)
 {
-    Change([segment](SettingsModel& s) { s.mcuLedCurrentStep = segment - 1; });
+    m_state.EditSettings([segment](SettingsModel& s) { s.mcuLedCurrentStep = segment - 1; });
 }
 
 void LightPage::MCULEDNum_OnClick(int segment)
 {
-    Change([segment](SettingsModel& s) { s.mcuLedCount = segment + kFewestLeds - 1; });
+    m_state.EditSettings([segment](SettingsModel& s) { s.mcuLedCount = segment + kFewestLeds - 1; });
 }
 
 void LightPage::PickKeyModeColour(int mode)
@@ -192,7 +184,7 @@ void LightPage::PickKeyModeColour(int mode)
     const std::optional<QColor> colour = m_context.pickColour(ColourOf(current));
     if (!colour)
         return;
-    Change([&](SettingsModel& s) {
+    m_state.EditSettings([&](SettingsModel& s) {
         (mode == 1 ? s.keyModeAColour : s.keyModeBColour) = {colour->red(), colour->green(), colour->blue()};
     });
 }

@@ -34,8 +34,6 @@ public:
 private:
     void Connect();
     void Show();
-    template <class Edit>
-    void Change(Edit edit);
 
     Configurator& m_state;
     PerfPageContext m_context;
