@@ -332,3 +332,30 @@ TEST_F(MacroStepEditorTest, TheStepListIsOperatedByKeyboard)
 
 }  // namespace
 }  // namespace orvex::testing
+
+namespace orvex::testing {
+namespace {
+
+TEST_F(MacroPageTest, ThePagesValueFieldsHoldTheirRanges)
+{
+    Click(QStringLiteral("IB_DelayTime"));
+    const struct {
+        const char* field;
+        const char* typed;
+        const char* shown;
+    } cases[] = {
+        {"Edt_Delay", "3000", "2040"},      {"Edt_Delay", "2040", "2040"},      {"Edt_InsertDelay", "9999", "2040"},
+        {"edt_XAxisValue", "200", "127"},   {"edt_XAxisValue", "-", "-"},       {"edt_XAxisValue", "-300", "-128"},
+        {"edt_YAxisValue", "12a", "12"},    {"edt_Repeat", "0", "1"},           {"edt_Repeat", "256", "255"},
+    };
+    for (const auto& c : cases) {
+        auto* edit = Find<QLineEdit>(QLatin1String(c.field));
+        edit->setReadOnly(false);
+        edit->clear();
+        QTest::keyClicks(edit, QString::fromLatin1(c.typed));
+        EXPECT_EQ(edit->text(), QString::fromLatin1(c.shown)) << c.field << " " << c.typed;
+    }
+}
+
+}  // namespace
+}  // namespace orvex::testing
