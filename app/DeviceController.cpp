@@ -1,6 +1,5 @@
 #include "app/DeviceController.h"
 
-#include <QFileDialog>
 #include <QListWidget>
 #include <QMessageBox>
 
@@ -16,6 +15,7 @@
 #include "device/Flows.h"
 #include "macro/widgets/LibraryNameLists.h"
 #include "perf/widgets/EngineerPage.h"
+#include "ui/widgets/BinFileDialog.h"
 #include "perf/widgets/PerformancePages.h"
 #include "ui/widgets/ButtonFamilies.h"
 #include "ui/widgets/SkinLabel.h"
@@ -34,24 +34,6 @@ struct FlowReport {
     bool open = false;
 };
 
-QString DefaultChooseFile(QWidget* window, bool save)
-{
-    QFileDialog dialog(window);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    if (save) {
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setNameFilter(QStringLiteral("SaveFile(*.bin)"));
-        dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
-    } else {
-        dialog.setAcceptMode(QFileDialog::AcceptOpen);
-        dialog.setFileMode(QFileDialog::ExistingFile);
-        dialog.setNameFilter(QStringLiteral("LoadFile(*.bin)"));
-    }
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().first();
-}
-
 }  // namespace
 
 DeviceController::DeviceController(MainWindow& window, Configurator& state, WindowController& controller,
@@ -68,7 +50,7 @@ DeviceController::DeviceController(MainWindow& window, Configurator& state, Wind
     m_devTimer.setObjectName(QStringLiteral("DevTimer"));
     m_devTimer.setInterval(kDevTimerIntervalMs);
     connect(&m_devTimer, &QTimer::timeout, this, &DeviceController::SupervisionStep);
-    m_chooseFile = [this](bool save) { return DefaultChooseFile(&m_window, save); };
+    m_chooseFile = [this](bool save) { return ChooseBinFile(&m_window, save); };
     ConnectButtons();
 }
 

@@ -18,6 +18,7 @@
 #include "config/FactoryImages.h"
 #include "keys/widgets/FunctionMenus.h"
 #include "keys/widgets/KeyLabels.h"
+#include "macro/widgets/MacroPage.h"
 #include "perf/widgets/EngineerPage.h"
 #include "perf/widgets/PerformancePages.h"
 #include "platform/pointer/PointerSettingsApplier.h"
@@ -67,6 +68,7 @@ WindowController::WindowController(MainWindow& window, Configurator& state, QObj
 
     m_loading = std::make_unique<LoadingForm>();
     m_naming = std::make_unique<MacroNaming>(window, state);
+    m_macroPage = std::make_unique<MacroPage>(window, state, *m_families);
     m_perf = std::make_unique<PerformancePages>(&window, window.Engineer(), state, [this] { HideAllMenus(); },
                                                 std::make_unique<PointerSettingsApplier>(), PointerSettingsStore());
     ConnectWindowButtons();
@@ -160,6 +162,7 @@ bool WindowController::ApplyAppearance()
     try {
         ApplySkinLayout(&m_window, m_state.LanguageNumber(), m_state.Page(), m_state.Skin());
         ApplyLanguage(&m_window, m_state.Language(), m_state.AllLanguages());
+        m_macroPage->AppearanceApplied();
         return true;
     } catch (const LayoutError& error) {
         ShowError(QString::fromUtf8(error.what()));

@@ -15,6 +15,7 @@ class ButtonFamilies;
 class Configurator;
 class LoadingForm;
 class MacroNaming;
+class MacroPage;
 class MainWindow;
 class Navigation;
 class PerformancePages;
@@ -53,6 +54,7 @@ public:
     ButtonFamilies& Families() const { return *m_families; }
     LoadingForm& Loading() const { return *m_loading; }
     MacroNaming& Naming() const { return *m_naming; }
+    MacroPage& Macros() const { return *m_macroPage; }
     PerformancePages& Perf() const { return *m_perf; }
 
     // How a web address is opened (the desktop's browser unless replaced).
@@ -76,6 +78,7 @@ private:
     std::unique_ptr<Navigation> m_navigation;
     std::unique_ptr<LoadingForm> m_loading;
     std::unique_ptr<MacroNaming> m_naming;
+    std::unique_ptr<MacroPage> m_macroPage;
     std::unique_ptr<PerformancePages> m_perf;
     QSystemTrayIcon* m_tray = nullptr;
     bool m_deviceOpen = false;

@@ -24,3 +24,4 @@ list(APPEND ORVEX71_GUI_SOURCES
   ui/widgets/DialogSlot.cpp
   ui/widgets/KeyCaptureEdit.cpp
 )
+list(APPEND ORVEX71_GUI_SOURCES ui/widgets/BinFileDialog.cpp)

@@ -59,6 +59,7 @@ const Catalogued kCatalogue[] = {
     {"resources/skin/InsertDelayBase.png", 207, 162}, {"resources/skin/InsertKeyBase.png", 207, 162},
     {"resources/skin/InsertXYBase.png", 207, 162},
     {"resources/skin/Msg.png", 530, 200},
+    {"resources/skin/ImageList1.png", 200, 20},
     {"resources/skin/EngineerLogo.png", 1076, 60},
     {"resources/skin/AppIcon.png", 64, 64},
     {"packaging/orvex71.png", 256, 256},

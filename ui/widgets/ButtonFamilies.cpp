@@ -203,6 +203,15 @@ void ButtonFamilies::ResetRolling(QLabel* label)
         Remember(label);
 }
 
+void ButtonFamilies::SetCaption(QLabel* label, const QString& text)
+{
+    if (!label)
+        return;
+    label->setText(text);
+    if (m_hovered == label)
+        Remember(label);
+}
+
 void ButtonFamilies::RollCaption()
 {
     if (!m_context.captionRolling() || !m_hovered || m_rollingCaption.isEmpty())

@@ -47,6 +47,11 @@ public:
     // language switch).
     void ResetRolling(QLabel* label);
 
+    // A button's caption changes while the window runs (Record / Stop): when
+    // the mouse is over it, the new caption is the one rolled and restored
+    // on leaving.
+    void SetCaption(QLabel* label, const QString& text);
+
     // One tick of LabelRun (exposed so tests can drive it).
     void RollCaption();
 
