@@ -9,12 +9,14 @@
 #include <QSystemTrayIcon>
 
 #include "app/Configurator.h"
+#include "app/DeviceStatusLine.h"
 #include "app/LoadingForm.h"
 #include "app/MacroNaming.h"
 #include "app/MainWindow.h"
 #include "app/Messages.h"
 #include "app/Navigation.h"
 #include "app/SkinnedPage.h"
+#include "app/WindowDrag.h"
 #include "config/FactoryImages.h"
 #include "keys/widgets/FunctionMenus.h"
 #include "keys/widgets/KeyLabels.h"
@@ -65,6 +67,8 @@ WindowController::WindowController(MainWindow& window, Configurator& state, QObj
 
     m_loading = std::make_unique<LoadingForm>();
     m_naming = std::make_unique<MacroNaming>(window, state);
+    m_drag = std::make_unique<WindowDrag>(&window);
+    m_statusLine = new DeviceStatusLine(&window, state);
     ConnectWindowButtons();
     ConnectEngineerPage();
 }
@@ -83,10 +87,9 @@ void WindowController::ConnectEngineerPage()
     for (const auto& [signal, target] : pageButtons)
         connect(page, signal, this, [this, target = target] { m_navigation->OpenPage(target); });
     connect(page, &EngineerPage::closeClicked, &m_window, &QWidget::close);
-    connect(page, &EngineerPage::dragPressed, this, [this] {
-        HideAllMenus();
-        m_window.BeginDrag();
-    });
+    connect(page, &EngineerPage::dragPressed, this, &WindowController::HideAllMenus);
+    m_drag->AddArea(page->findChild<QWidget*>(QStringLiteral("Img_Logo4")));
+    m_drag->AddArea(page->findChild<QWidget*>(QStringLiteral("Pg_Parameter")));
     // The engineer controls are what gets packed: their edits go to the state,
     // and what other pages change in the state comes back to them.
     connect(page, &EngineerPage::controlEdited, this, [this, page] {
@@ -127,10 +130,8 @@ void WindowController::ConnectWindowButtons()
         }
         // Dragging the borderless window by any mouse button on a page background.
         SkinPicture* background = m_window.Page(copy)->Background();
-        connect(background, &SkinPicture::pressed, this, [this](QMouseEvent*) {
-            HideAllMenus();
-            m_window.BeginDrag();
-        });
+        connect(background, &SkinPicture::pressed, this, [this](QMouseEvent*) { HideAllMenus(); });
+        m_drag->AddArea(background);
     }
 }
 
@@ -221,6 +222,7 @@ void WindowController::Start()
         const QPixmap background = SkinPixmap(QStringLiteral("L1_BackGround"));
         m_window.Page(1)->Background()->SetPicture(QStringLiteral("L1_BackGround"));
         m_window.SetBackgroundSize(background.size());
+        m_statusLine->PlaceOn(background.size());
         m_window.FitWindowToSkin();
         m_window.CentreOnScreen();
         m_window.ShapeToPicture(background);

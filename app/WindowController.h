@@ -12,11 +12,13 @@ class QSystemTrayIcon;
 namespace orvex {
 
 class ButtonFamilies;
+class DeviceStatusLine;
 class Configurator;
 class LoadingForm;
 class MacroNaming;
 class MainWindow;
 class Navigation;
+class WindowDrag;
 
 // Wires the main window to the application state: the start-up order, the
 // appearance pass and language switching, the window buttons (exit,
@@ -52,6 +54,8 @@ public:
     ButtonFamilies& Families() const { return *m_families; }
     LoadingForm& Loading() const { return *m_loading; }
     MacroNaming& Naming() const { return *m_naming; }
+    WindowDrag& Drag() const { return *m_drag; }
+    DeviceStatusLine& StatusLine() const { return *m_statusLine; }
 
     // How a web address is opened (the desktop's browser unless replaced).
     void SetUrlOpener(std::function<void(const QUrl&)> opener) { m_openUrl = std::move(opener); }
@@ -74,6 +78,8 @@ private:
     std::unique_ptr<Navigation> m_navigation;
     std::unique_ptr<LoadingForm> m_loading;
     std::unique_ptr<MacroNaming> m_naming;
+    std::unique_ptr<WindowDrag> m_drag;
+    DeviceStatusLine* m_statusLine = nullptr;
     QSystemTrayIcon* m_tray = nullptr;
     bool m_deviceOpen = false;
     bool m_editingEngineerPage = false;

@@ -8,6 +8,7 @@ list(APPEND ORVEX71_DEVICE_SOURCES
   device/FlowProgressCounter.cpp
   device/HidapiTransport.cpp
   device/KeyPoller.cpp
+  device/MouseAccess.cpp
   device/ProfileFlows.cpp
   device/Protocol.cpp
   device/ReadFlows.cpp
