@@ -31,7 +31,7 @@ int main(int argc, char** argv)
     // message box caption, which are exactly the program's own.
     application.setApplicationName(QStringLiteral("orvex71"));
     application.setApplicationVersion(QStringLiteral(ORVEX71_VERSION));
-    application.setDesktopFileName(QStringLiteral("orvex71"));
+    application.setDesktopFileName(QStringLiteral("org.orvex71.Configurator"));
     application.setWindowIcon(QIcon(QStringLiteral(":/skin/AppIcon.png")));
 
     QString error;
