@@ -172,7 +172,7 @@ void DeviceController::EndFlow()
     m_controller.Loading().hide();
     m_devTimer.start();
     m_window.UnlockPages();
-    m_controller.Families().SettlePressed();
+    m_controller.TransferEnded();
     m_flowRunning = false;
     Q_EMIT flowFinished();
 }

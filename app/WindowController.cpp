@@ -15,6 +15,8 @@
 #include "app/MainWindow.h"
 #include "app/Messages.h"
 #include "app/Navigation.h"
+#include "app/PageChrome.h"
+#include "app/ShellAccessibility.h"
 #include "app/SkinnedPage.h"
 #include "app/WindowDrag.h"
 #include "config/FactoryImages.h"
@@ -71,6 +73,25 @@ WindowController::WindowController(MainWindow& window, Configurator& state, QObj
     m_statusLine = new DeviceStatusLine(&window, state);
     ConnectWindowButtons();
     ConnectEngineerPage();
+    MarkShellControls(window);
+    // After the page buttons' own handlers, which change the page.
+    for (int copy = 1; copy <= 4; ++copy) {
+        for (const QString& name : PageButtonNames()) {
+            if (auto* label = window.findChild<SkinLabel*>(CopyName(QStringLiteral("Btn_"), name, copy)))
+                connect(label, &SkinLabel::clicked, this, &WindowController::RefreshShellNames);
+        }
+    }
+}
+
+void WindowController::RefreshShellNames()
+{
+    NameShellControls(m_window, *m_loading, m_state);
+}
+
+void WindowController::TransferEnded()
+{
+    m_families->SettlePressed();
+    RefreshShellNames();
 }
 
 void WindowController::ConnectEngineerPage()
@@ -185,6 +206,7 @@ void WindowController::SwitchLanguage(int number)
         insertActions->setCurrentIndex(insertAction);
     m_navigation->RefreshAPPage();
     m_families->ResetRolling(m_window.findChild<SkinLabel*>(QStringLiteral("Btn_Lang%1_1").arg(number)));
+    RefreshShellNames();
 }
 
 void WindowController::ShowImage()
@@ -209,6 +231,7 @@ void WindowController::RefreshErrorAP()
     SetPictureCopies(&m_window, QStringLiteral("Main"), QStringLiteral("SetS_03"));
     for (const char* tab : {"Second", "Adv", "Breath", "Macro", "Engineer"})
         SetPictureCopies(&m_window, QLatin1String(tab), QStringLiteral("SetS_01"));
+    RefreshShellNames();
 }
 
 void WindowController::Start()

@@ -67,6 +67,12 @@ public:
     // The engineer page's key rows from the current codes.
     void ShowEngineerRows();
 
+    // The shell's accessible names and selected states, after a language
+    // switch, a page change or a transfer.
+    void RefreshShellNames();
+    // A transfer ended: the pressed button and the shell's states settle.
+    void TransferEnded();
+
 private:
     void ConnectWindowButtons();
     void ConnectEngineerPage();

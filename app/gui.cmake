@@ -24,4 +24,5 @@ list(APPEND ORVEX71_GUI_SOURCES
   app/CloseAfterTransfer.cpp
   app/ReadRetry.cpp
   app/DeviceStatusLine.cpp
+  app/ShellAccessibility.cpp
 )

@@ -21,6 +21,7 @@ list(APPEND ORVEX71_GUI_SOURCES
   ui/widgets/DialogFrame.cpp
   ui/widgets/DialogFrameDescription.cpp
   ui/widgets/DialogFrameLayout.cpp
+  ui/widgets/DialogFrameAccessibility.cpp
   ui/widgets/DialogSlot.cpp
   ui/widgets/KeyCaptureEdit.cpp
 )

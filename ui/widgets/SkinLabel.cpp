@@ -1,6 +1,7 @@
 #include "ui/widgets/SkinLabel.h"
 
 #include <QKeyEvent>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -65,6 +66,11 @@ void SkinLabel::paintEvent(QPaintEvent* event)
     QLabel::paintEvent(event);
     if (hasFocus())
         DrawFocusFrame(this);
+}
+
+bool SkinLabel::HasClickHandler() const
+{
+    return isSignalConnected(QMetaMethod::fromSignal(&SkinLabel::clicked));
 }
 
 }  // namespace orvex

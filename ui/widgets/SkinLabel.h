@@ -13,6 +13,11 @@ class SkinLabel : public QLabel {
 public:
     SkinLabel(const QString& objectName, QWidget* parent);
 
+    // Something answers its clicks (clicked is connected): an operable
+    // control, which needs an accessible role and name. (A double-click
+    // gesture alone does not make a control.)
+    bool HasClickHandler() const;
+
 Q_SIGNALS:
     void entered();
     void left();

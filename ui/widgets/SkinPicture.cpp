@@ -1,6 +1,7 @@
 #include "ui/widgets/SkinPicture.h"
 
 #include <QKeyEvent>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -68,6 +69,11 @@ void SkinPicture::paintEvent(QPaintEvent* event)
     QLabel::paintEvent(event);
     if (hasFocus())
         DrawFocusFrame(this);
+}
+
+bool SkinPicture::HasClickHandler() const
+{
+    return isSignalConnected(QMetaMethod::fromSignal(&SkinPicture::clicked));
 }
 
 }  // namespace orvex

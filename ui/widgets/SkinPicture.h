@@ -19,6 +19,11 @@ public:
     void SetPicture(const QString& resourceName);
     QString pictureName() const { return m_pictureName; }
 
+    // Something answers its clicks (clicked is connected): an operable
+    // control, which needs an accessible role and name. (A double-click
+    // gesture alone does not make a control.)
+    bool HasClickHandler() const;
+
 Q_SIGNALS:
     void pressed(QMouseEvent* event);
     void clicked();
