@@ -16,45 +16,14 @@ if [ -z "${ORVEX71_SCREENSHOTS_INSIDE:-}" ]; then
 fi
 
 mkdir -p "$out"
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-unset QT_QPA_PLATFORM
-export XDG_RUNTIME_DIR="$work/run" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" TMPDIR="$work"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-openbox --sm-disable >/dev/null 2>&1 &
-pids+=($!)
-sleep 1
-
-title="ORVEX71 Gaming Mouse v1.0"
-window=""
+source scripts/lib/desktop-session.sh
 start() {  # start ARGS...: the configurator, until its window shows
-  "$gui" "$@" >"$work/gui.log" 2>&1 &
-  app=$!
-  pids+=($app)
-  window=""
-  for _ in $(seq 60); do
-    window=$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | head -1 || true)
-    [ -n "$window" ] && return
-    sleep 0.5
-  done
-  echo "error: no window" >&2
-  cat "$work/gui.log" >&2
-  exit 1
+  start_gui "$gui" "$@" || { echo "error: no window" >&2; cat "$work/gui.log" >&2; exit 1; }
 }
-stop() { kill "$app" 2>/dev/null || true; wait "$app" 2>/dev/null || true; }
-geometry() {
-  eval "$(xdotool getwindowgeometry --shell "$window")"
-  echo "$X $Y $WIDTH $HEIGHT"
-}
+stop() { stop_gui; }
 click() {  # click X Y: a point of the window (window-relative)
-  read -r wx wy _ _ < <(geometry)
-  xdotool mousemove --sync $((wx + $1)) $((wy + $2)) click 1
+  at "$1" "$2"
+  xdotool click 1
   # The pointer goes where it hovers nothing, so no button shows its hover picture.
   sleep 0.6
   xdotool mousemove --sync 2 2

@@ -26,49 +26,11 @@ if [ -z "${ORVEX71_DESKTOP_TEST_INSIDE:-}" ]; then
   exec xvfb-run -a -s "-screen 0 1280x800x24" "$0" "$@"
 fi
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
 fail() { echo "FAIL: $*"; [ -f "$work/gui.log" ] && cat "$work/gui.log"; exit 1; }
+# shellcheck source=../../scripts/lib/desktop-session.sh
+source "$(dirname "$0")/../../scripts/lib/desktop-session.sh"
 
-# A private session: its own runtime, config and data folders; the real
-# platform, not the offscreen one the other tests use.
-unset QT_QPA_PLATFORM
-export XDG_RUNTIME_DIR="$work/run" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" TMPDIR="$work"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-
-openbox --sm-disable >/dev/null 2>&1 &
-pids+=($!)
-sleep 1
-
-"$gui" --simulate="$work/mouse.bin" --engineer >"$work/gui.log" 2>&1 &
-app=$!
-pids+=($app)
-
-title="ORVEX71 Gaming Mouse v1.0"
-window=""
-for _ in $(seq 60); do
-  window=$(xdotool search --name "^$title\$" 2>/dev/null | head -1 || true)
-  [ -n "$window" ] && break
-  sleep 0.5
-done
-[ -n "$window" ] || fail "no window titled '$title'"
-
-# Geometry of the window: X Y WIDTH HEIGHT.
-geometry() {
-  eval "$(xdotool getwindowgeometry --shell "$window")"
-  echo "$X $Y $WIDTH $HEIGHT"
-}
-# Pointer to a point of the window (window-relative).
-at() {
-  read -r wx wy _ _ < <(geometry)
-  xdotool mousemove --sync $((wx + $1)) $((wy + $2))
-}
+start_gui "$gui" --simulate="$work/mouse.bin" --engineer || fail "no window titled '$title'"
 
 # The simulated mouse is found 3.5 s + 2.1 s after start and read; then the
 # engineer button (shown by --engineer) opens the engineer page (1076 x 640).
