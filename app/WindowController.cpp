@@ -23,6 +23,8 @@
 #include "keys/widgets/FunctionMenus.h"
 #include "keys/widgets/KeyLabels.h"
 #include "perf/widgets/EngineerPage.h"
+#include "perf/widgets/PerformancePages.h"
+#include "platform/pointer/PointerSettingsApplier.h"
 #include "ui/widgets/ButtonFamilies.h"
 #include "ui/widgets/LanguageApplier.h"
 #include "ui/LayoutResource.h"
@@ -71,6 +73,8 @@ WindowController::WindowController(MainWindow& window, Configurator& state, QObj
     m_naming = std::make_unique<MacroNaming>(window, state);
     m_drag = std::make_unique<WindowDrag>(&window);
     m_statusLine = new DeviceStatusLine(&window, state);
+    m_perf = std::make_unique<PerformancePages>(&window, window.Engineer(), state, [this] { HideAllMenus(); },
+                                                std::make_unique<PointerSettingsApplier>(), PointerSettingsStore());
     ConnectWindowButtons();
     ConnectEngineerPage();
     MarkShellControls(window);
@@ -211,9 +215,7 @@ void WindowController::SwitchLanguage(int number)
 
 void WindowController::ShowImage()
 {
-    EngineerPage* page = m_window.Engineer();
-    page->ShowSettings(m_state.Settings());
-    page->ShowAimCpiIndex(m_state.AimCpiIndex());
+    m_perf->RefreshUI();
     ShowEngineerRows();
     ShowKeyModeOfImage(&m_window, m_state);
 }
@@ -226,6 +228,7 @@ void WindowController::RefreshErrorAP()
     }
     m_state.TakeOverImage(LoadFactoryImage(1));
     ShowImage();
+    m_state.ClearLedTypeWord();
     m_state.SetNoDevicePage(true);
     m_window.ShowOnlyPage(1);
     SetPictureCopies(&m_window, QStringLiteral("Main"), QStringLiteral("SetS_03"));
@@ -272,6 +275,7 @@ void WindowController::Start()
     }
     m_window.LockPages();
     RefreshErrorAP();
+    m_perf->RefreshPointerSettings();
     SwitchLanguage(1);
     m_window.update();
 }

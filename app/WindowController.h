@@ -19,6 +19,7 @@ class MacroNaming;
 class MainWindow;
 class Navigation;
 class WindowDrag;
+class PerformancePages;
 
 // Wires the main window to the application state: the start-up order, the
 // appearance pass and language switching, the window buttons (exit,
@@ -56,6 +57,7 @@ public:
     MacroNaming& Naming() const { return *m_naming; }
     WindowDrag& Drag() const { return *m_drag; }
     DeviceStatusLine& StatusLine() const { return *m_statusLine; }
+    PerformancePages& Perf() const { return *m_perf; }
 
     // How a web address is opened (the desktop's browser unless replaced).
     void SetUrlOpener(std::function<void(const QUrl&)> opener) { m_openUrl = std::move(opener); }
@@ -86,6 +88,7 @@ private:
     std::unique_ptr<MacroNaming> m_naming;
     std::unique_ptr<WindowDrag> m_drag;
     DeviceStatusLine* m_statusLine = nullptr;
+    std::unique_ptr<PerformancePages> m_perf;
     QSystemTrayIcon* m_tray = nullptr;
     bool m_deviceOpen = false;
     bool m_editingEngineerPage = false;

@@ -10,6 +10,7 @@ packages=(
   fonts-wqy-microhei fonts-liberation xvfb xauth
   openbox xdotool x11-utils imagemagick
   dpkg-dev desktop-file-utils appstream lintian
+  libglib2.0-dev gsettings-desktop-schemas libx11-dev
 )
 
 missing=()

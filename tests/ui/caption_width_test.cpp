@@ -33,10 +33,21 @@ protected:
         for (int number = 1; number <= 4; ++number) {
             SkinnedPage* page = window->Page(number);
             for (QLabel* label : page->findChildren<QLabel*>()) {
-                if (label->text().trimmed().isEmpty() || !label->isVisibleTo(page) || label->wordWrap()
-                    || label->parentWidget() != page)
+                if (label->text().trimmed().isEmpty() || !label->isVisibleTo(page) || label->parentWidget() != page)
                     continue;
                 ++measured;
+                if (label->wordWrap()) {
+                    // A wrapping caption must fit its control's height.
+                    const QRect wrapped = label->fontMetrics().boundingRect(
+                        label->contentsRect(), int(label->alignment()) | Qt::TextWordWrap, label->text());
+                    if (wrapped.height() > label->contentsRect().height())
+                        found << QStringLiteral("%1 in language %2: wrapped caption %3 px high in %4 px")
+                                     .arg(label->objectName())
+                                     .arg(language)
+                                     .arg(wrapped.height())
+                                     .arg(label->contentsRect().height());
+                    continue;
+                }
                 const QRect caption = CaptionExtent(label);
                 const QRect control = label->geometry();
                 const bool inBay = kPanelBay.contains(control.topLeft());
