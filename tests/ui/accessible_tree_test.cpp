@@ -20,8 +20,9 @@ namespace {
 
 // The pages whose own controls are named, and so checked in full. The
 // window's shell (page, language, window and frame buttons) is checked on
-// every page. Add a page here when its controls have their names.
-const QList<int> kPagesWithNamedControls = {};
+// every page. Add a page here when its controls have their names (1 Mode A/B,
+// 2 Advanced, 3 Light, 4 Macro, 6 engineer).
+const QList<int> kPagesWithNamedControls = {2, 3, 6};
 
 // The shell's controls on the skinned pages and the engineer page.
 const QRegularExpression kShellControl(
