@@ -7,7 +7,9 @@ packages=(
   g++ cmake ninja-build pkgconf ccache
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6
   libhidapi-dev libudev-dev libgtest-dev libgmock-dev libxi-dev libxtst-dev
-  fonts-wqy-microhei xvfb xauth xdotool
+  fonts-wqy-microhei fonts-liberation xvfb xauth
+  openbox xdotool x11-utils imagemagick
+  dpkg-dev desktop-file-utils appstream lintian
   libglib2.0-dev gsettings-desktop-schemas libx11-dev
 )
 

@@ -52,7 +52,9 @@ void CreateAdvancedPageControls(QWidget* page)
     // Said quietly under the pointer scales when the desktop does not take
     // the pointer settings.
     SkinLabel* note = AddLabel(page, QStringLiteral("lbl_PointerNote"));
-    note->setGeometry(124, 504, 360, 18);
+    // Two lines where the language needs them (English runs longer than 360 px).
+    note->setGeometry(124, 500, 360, 30);
+    note->setWordWrap(true);
     note->setStyleSheet(QStringLiteral("color: rgb(150, 156, 166); font-size: 8pt;"));
 
     QStringList levelRadios;
