@@ -6,6 +6,7 @@
 #include "config/ConfigImage.h"
 #include "config/ProfileCodes.h"
 #include "config/SettingsModel.h"
+#include "keys/ButtonAssignment.h"
 #include "keys/KeyFunctionName.h"
 #include "macro/DeviceMacroSlots.h"
 #include "macro/LibraryChange.h"
@@ -49,6 +50,16 @@ public:
     // A macro area taken over from a file: split into the slots and checked.
     void SetMacroArea(const MacroArea& area);
 
+    // --- button assignment: every change of a button's function (rules in
+    // keys/ButtonAssignment.h); buttonsChanged tells of each one stored.
+    // A menu item's function (tags 900..2002); an AIM key takes the AIM
+    // value current now.
+    AssignmentOutcome AssignMenuFunction(const ButtonTarget& target, int tag);
+    // A keyboard code from the combination-key dialog.
+    AssignmentOutcome AssignKeyCode(const ButtonTarget& target, const QString& codeText);
+    // The library macro of row into a device slot, its reference on the button.
+    AssignmentOutcome AssignLibraryMacro(const ButtonTarget& target, int libraryRow);
+
     // --- the function name of a code in the current language
     QString KeyFunctionName(const QString& code) const;
 
@@ -86,6 +97,7 @@ Q_SIGNALS:
     void settingsChanged();
     void languageChanged();
     void libraryChanged();
+    void buttonsChanged();
 
 private:
     ConfigImage m_image;
