@@ -16,8 +16,9 @@
 #include "app/Navigation.h"
 #include "app/SkinnedPage.h"
 #include "config/FactoryImages.h"
-#include "keys/widgets/FunctionMenus.h"
+#include "keys/widgets/ButtonMenus.h"
 #include "keys/widgets/KeyLabels.h"
+#include "keys/widgets/KeyPages.h"
 #include "perf/widgets/EngineerPage.h"
 #include "ui/widgets/ButtonFamilies.h"
 #include "ui/widgets/LanguageApplier.h"
@@ -65,6 +66,7 @@ WindowController::WindowController(MainWindow& window, Configurator& state, QObj
 
     m_loading = std::make_unique<LoadingForm>();
     m_naming = std::make_unique<MacroNaming>(window, state);
+    m_keys = std::make_unique<KeyPages>(&window, state, *m_families);
     ConnectWindowButtons();
     ConnectEngineerPage();
 }
@@ -102,13 +104,7 @@ void WindowController::ConnectEngineerPage()
 
 void WindowController::ShowEngineerRows()
 {
-    std::array<QString, 9> modeA;
-    std::array<QString, 9> modeB;
-    for (int k = 0; k < 9; ++k) {
-        modeA[k] = m_state.KeyFunctionName(m_state.Codes().modeA[k]);
-        modeB[k] = m_state.KeyFunctionName(m_state.Codes().modeB[k]);
-    }
-    m_window.Engineer()->ShowKeyNames(modeA, modeB);
+    TLRefreshProfileKeys(&m_window, m_state);
 }
 
 WindowController::~WindowController() = default;
@@ -141,11 +137,8 @@ void WindowController::ShowError(const QString& text)
 
 void WindowController::HideAllMenus()
 {
-    for (const FunctionMenuPanel& panel : FunctionMenuPanels()) {
-        if (QWidget* w = m_window.findChild<QWidget*>(QLatin1String(panel.panel)))
-            w->hide();
-    }
-    for (const char* name : {"LB_Name", "Pnl_PCMacro", "Pnl_DevContent"}) {
+    m_keys->Menus().HideAllMenu();
+    for (const char* name : {"Pnl_PCMacro", "Pnl_DevContent"}) {
         if (QWidget* w = m_window.findChild<QWidget*>(QLatin1String(name)))
             w->hide();
     }

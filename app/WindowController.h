@@ -13,6 +13,7 @@ namespace orvex {
 
 class ButtonFamilies;
 class Configurator;
+class KeyPages;
 class LoadingForm;
 class MacroNaming;
 class MainWindow;
@@ -52,6 +53,7 @@ public:
     ButtonFamilies& Families() const { return *m_families; }
     LoadingForm& Loading() const { return *m_loading; }
     MacroNaming& Naming() const { return *m_naming; }
+    KeyPages& Keys() const { return *m_keys; }
 
     // How a web address is opened (the desktop's browser unless replaced).
     void SetUrlOpener(std::function<void(const QUrl&)> opener) { m_openUrl = std::move(opener); }
@@ -74,6 +76,7 @@ private:
     std::unique_ptr<Navigation> m_navigation;
     std::unique_ptr<LoadingForm> m_loading;
     std::unique_ptr<MacroNaming> m_naming;
+    std::unique_ptr<KeyPages> m_keys;
     QSystemTrayIcon* m_tray = nullptr;
     bool m_deviceOpen = false;
     bool m_editingEngineerPage = false;

@@ -2,14 +2,20 @@
 
 #include <QCheckBox>
 
+#include "keys/KeyTexts.h"
+#include "ui/widgets/AccessibleControl.h"
 #include "ui/widgets/DialogFrameDescription.h"
 #include "ui/widgets/KeyCaptureEdit.h"
+#include "ui/widgets/SkinLabel.h"
 
 namespace orvex {
 
 AssemblyKeyDialog::AssemblyKeyDialog(int languageNumber, QWidget* mainWindow)
     : AssemblyKeyDialog(LoadDialogResources(languageNumber), mainWindow)
 {
+    // The close button is a picture only.
+    SetControlRole(findChild<SkinLabel*>(QStringLiteral("IB_Close")), QAccessible::Button,
+                   CloseButtonName(languageNumber));
 }
 
 AssemblyKeyDialog::AssemblyKeyDialog(const DialogResources& resources, QWidget* mainWindow)
@@ -43,6 +49,12 @@ AssemblyKeyDialog::AssemblyKeyDialog(const DialogResources& resources, QWidget* 
     m_edit->clear();
     SetFocusInput(m_edit);
     BuildFrame(resources);
+
+    // Screen readers find the buttons by their captions and the edit by the
+    // dialog's title.
+    for (const char* button : {"IB_Confirm", "IB_Cancel", "IB_Close"})
+        SetControlRole(findChild<SkinLabel*>(QLatin1String(button)), QAccessible::Button);
+    m_edit->setAccessibleName(resources.language.text(QStringLiteral("Str500")));
 }
 
 void AssemblyKeyDialog::ShowState()

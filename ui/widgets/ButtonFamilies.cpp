@@ -197,6 +197,15 @@ void ButtonFamilies::ShowPressed(const QString& buttonName)
     SetPictures(copies, QStringLiteral("BtnS_03"));
 }
 
+void ButtonFamilies::EndHover(QLabel* label)
+{
+    if (!label || m_hovered != label)
+        return;
+    m_labelRun->stop();
+    label->setText(m_rememberedCaption);
+    m_hovered = nullptr;
+}
+
 void ButtonFamilies::ResetRolling(QLabel* label)
 {
     if (label)

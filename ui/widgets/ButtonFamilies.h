@@ -43,6 +43,11 @@ public:
     // The pressed picture of a family A button, in all four copies.
     void ShowPressed(const QString& buttonName);
 
+    // A hovered label was clicked: its caption stops rolling and shows again
+    // what it showed when the mouse entered; leaving it later keeps the
+    // caption the click may have given it.
+    void EndHover(QLabel* label);
+
     // The rolling caption starts again from the caption of label (after a
     // language switch).
     void ResetRolling(QLabel* label);

@@ -1,5 +1,6 @@
 #include "ui/widgets/SkinLabel.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -60,10 +61,16 @@ void SkinLabel::keyPressEvent(QKeyEvent* event)
     QLabel::keyPressEvent(event);
 }
 
+void SkinLabel::focusInEvent(QFocusEvent* event)
+{
+    m_showFocusFrame = event->reason() != Qt::ActiveWindowFocusReason;
+    QLabel::focusInEvent(event);
+}
+
 void SkinLabel::paintEvent(QPaintEvent* event)
 {
     QLabel::paintEvent(event);
-    if (hasFocus())
+    if (hasFocus() && m_showFocusFrame)
         DrawFocusFrame(this);
 }
 

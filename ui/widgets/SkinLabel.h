@@ -29,7 +29,13 @@ protected:
     // A control marked with an accessible role is pressed with Enter or
     // Space and shows a focus frame.
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    // The focus frame shows where the keyboard is, not where the window put
+    // the focus when it became active.
+    bool m_showFocusFrame = false;
 };
 
 }  // namespace orvex
