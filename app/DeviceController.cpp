@@ -6,6 +6,7 @@
 
 #include "app/Configurator.h"
 #include "app/DeviceThread.h"
+#include "app/KeyTestController.h"
 #include "app/LoadingForm.h"
 #include "app/MainWindow.h"
 #include "app/Messages.h"
@@ -69,6 +70,7 @@ DeviceController::DeviceController(MainWindow& window, Configurator& state, Wind
     connect(&m_devTimer, &QTimer::timeout, this, &DeviceController::SupervisionStep);
     m_chooseFile = [this](bool save) { return DefaultChooseFile(&m_window, save); };
     ConnectButtons();
+    m_keyTest = std::make_unique<KeyTestController>(window, *this);
 }
 
 DeviceController::~DeviceController()
@@ -81,6 +83,14 @@ DeviceController::~DeviceController()
 void DeviceController::Start()
 {
     m_devTimer.start();
+}
+
+bool DeviceController::HoldForKeyTest(bool hold)
+{
+    if (hold && (m_flowRunning || m_supervising))
+        return false;
+    m_flowRunning = hold;
+    return true;
 }
 
 void DeviceController::ConnectButtons()

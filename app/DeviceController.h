@@ -14,6 +14,7 @@ namespace orvex {
 
 class Configurator;
 class DeviceThread;
+class KeyTestController;
 class MainWindow;
 class WindowController;
 
@@ -63,6 +64,15 @@ public:
     // One supervision step, as DevTimer runs it.
     void SupervisionStep();
 
+    // --- the engineer page's key test (app/KeyTestController)
+    KeyTestController& KeyTest() { return *m_keyTest; }
+    DeviceThread& Thread() { return *m_thread; }
+    Clock& DeviceClock() { return *m_clock; }
+    WindowController& Controller() { return m_controller; }
+    // The key test holds the mouse: no flow or supervision step starts until
+    // it lets go. False (nothing held) while a flow or step runs.
+    bool HoldForKeyTest(bool hold);
+
 Q_SIGNALS:
     // A flow (or supervision step) ended; tests wait for it.
     void flowFinished();
@@ -94,6 +104,8 @@ private:
     bool m_deviceOpen = false;
     bool m_flowRunning = false;
     bool m_supervising = false;
+    // Last: it ends its poller before the backend goes.
+    std::unique_ptr<KeyTestController> m_keyTest;
 };
 
 }  // namespace orvex

@@ -19,3 +19,4 @@ list(APPEND ORVEX71_GUI_SOURCES
 )
 list(APPEND ORVEX71_GUI_SOURCES app/FirstPaintProbe.cpp)
 list(APPEND ORVEX71_GUI_SOURCES app/MacroNaming.cpp)
+list(APPEND ORVEX71_GUI_SOURCES app/KeyTestController.cpp)
