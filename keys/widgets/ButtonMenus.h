@@ -86,6 +86,8 @@ private:
     bool EntryKey(const Entry& entry, int key);
     bool MacroListKey(int key);
     void FocusFirstIn(QWidget* menu);
+    // Left goes back to the entry that opened submenu; Escape closes all.
+    bool BackOrCloseKey(QWidget* submenu, int key);
     void BackToOpener(QWidget* submenu);
     void CloseByKeyboard();
     bool FocusInMenus() const;
