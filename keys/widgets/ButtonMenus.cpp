@@ -276,7 +276,7 @@ void ButtonMenus::ClickEntry(const Entry& entry)
 
 void ButtonMenus::KeyStatusOnClick(const Entry& entry)
 {
-    const bool byKeyboard = FocusInMenus();
+    const bool byKeyboard = ChosenByKeyboard();
     HideAllMenu();
     const QString name = entry.label->text().mid(3);
     ShowOutcome(m_state.AssignMenuFunction(m_target, entry.tag), m_target, m_targetControl, name);
@@ -317,7 +317,7 @@ void ButtonMenus::StoreAssemblyKey(const ButtonTarget& target, QWidget* control,
 
 void ButtonMenus::LB_NameClick(int row)
 {
-    const bool byKeyboard = FocusInMenus();
+    const bool byKeyboard = ChosenByKeyboard();
     HideAllMenu();
     const AssignmentOutcome outcome = m_state.AssignLibraryMacro(m_target, row);
     ShowOutcome(outcome, m_target, m_targetControl, m_state.Library().Name(row));

@@ -91,6 +91,7 @@ private:
     void BackToOpener(QWidget* submenu);
     void CloseByKeyboard();
     bool FocusInMenus() const;
+    bool ChosenByKeyboard() const;
 
     void ShowMacroList();
     bool InMenus(const QWidget* widget) const;

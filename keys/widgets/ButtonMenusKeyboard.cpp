@@ -27,6 +27,13 @@ bool ButtonMenus::FocusInMenus() const
     return focus && InMenus(focus);
 }
 
+bool ButtonMenus::ChosenByKeyboard() const
+{
+    // A click into the macro list gives it the focus too; only a choice made
+    // with the keys hands the focus back to the button.
+    return m_lastInputByKeyboard && FocusInMenus();
+}
+
 void ButtonMenus::FocusFirstIn(QWidget* menu)
 {
     if (menu == m_macroList) {
@@ -71,8 +78,10 @@ bool ButtonMenus::BackOrCloseKey(QWidget* submenu, int key)
 
 void ButtonMenus::CloseByKeyboard()
 {
+    // The focus goes back to the button when it was in the menus.
+    const bool focusInMenus = FocusInMenus();
     HideAllMenu();
-    if (m_targetControl)
+    if (focusInMenus && m_targetControl)
         m_targetControl->setFocus(Qt::OtherFocusReason);
 }
 
@@ -128,6 +137,12 @@ bool ButtonMenus::eventFilter(QObject* watched, QEvent* event)
             return MacroListKey(key);
         if (const auto it = m_entries.constFind(watched); it != m_entries.constEnd())
             return EntryKey(*it, key);
+        // Escape closes menus opened with the mouse as well.
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (key == Qt::Key_Escape && widget && widget->window() == m_window && MenuOpen()) {
+            CloseByKeyboard();
+            return true;
+        }
         break;
     }
     case QEvent::MouseButtonPress: {

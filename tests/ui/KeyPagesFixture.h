@@ -14,15 +14,19 @@
 namespace orvex::testing {
 
 // The real window on the simulated mouse (factory image 1: in both profiles
-// only button 1 is a left key), read and unlocked, with helpers that walk
+// only button 1 is a left key), read, unlocked and active, with helpers that walk
 // the function menus as the mouse does.
 class KeyPagesTest : public DeviceWindowTest {
 protected:
     void SetUp() override
     {
         DeviceWindowTest::SetUp();
-        if (!HasFatalFailure())
-            ConnectMouse();
+        if (HasFatalFailure())
+            return;
+        ConnectMouse();
+        // The keyboard focus behaves as on a desktop.
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     }
 
     bool Shown(const QString& name) const { return Find<QWidget>(name)->isVisible(); }

@@ -22,6 +22,7 @@ TEST_F(KeyMacros, AMacroGoesIntoAFreeSlotAndItsNameOnTheButton)
     ASSERT_GE(library.Count(), 3);
     ChooseMacro(QStringLiteral("Key4"), 1);
     EXPECT_FALSE(Shown(QStringLiteral("LB_Name")));
+    EXPECT_FALSE(Find<QWidget>(QStringLiteral("Key4"))->hasFocus()) << "a click leaves the focus where it was";
     EXPECT_EQ(Text(QStringLiteral("Key4")), library.Name(1));
     EXPECT_EQ(CodeA(4), Reference(library, 1, 1));
     EXPECT_EQ(state->MacroSlots().names[0], library.NameField(1));

@@ -6,6 +6,7 @@
 #include "config/FactoryImages.h"
 #include "config/Checksum.h"
 #include "keys/MenuPlacement.h"
+#include "ui/widgets/ButtonFamilies.h"
 #include "ui/widgets/AccessibleControl.h"
 
 namespace orvex::testing {
@@ -178,8 +179,6 @@ TEST_F(KeyMenus, TheAimKeyCarriesTheAimValueCurrentAtThatMoment)
 
 TEST_F(KeyMenus, TheKeyboardWalksTheMenus)
 {
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     auto* key3 = Find<QWidget>(QStringLiteral("Key3"));
     key3->setFocus(Qt::TabFocusReason);
     QTest::keyClick(key3, Qt::Key_Return);
@@ -228,11 +227,15 @@ TEST_F(KeyMenus, TheKeyboardWalksTheMenus)
     EXPECT_EQ(Text(QStringLiteral("Key3")), state->Library().Name(1));
 }
 
-TEST_F(KeyMenus, AClickByMouseOpensTheMenuWithoutMovingTheFocus)
+TEST_F(KeyMenus, AClickByMouseOpensTheMenuWithoutMovingTheFocusAndEscapeClosesIt)
 {
     Click(QStringLiteral("Key3"));
     EXPECT_FALSE(Shown(QStringLiteral("Pnl_MseKey")));
     EXPECT_EQ(PanelOf(window, "Pnl_Main")->Highlighted(), nullptr);
+    Enter(QStringLiteral("Key_WWW"));
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    EXPECT_FALSE(Shown(QStringLiteral("Pnl_Main")));
+    EXPECT_FALSE(Shown(QStringLiteral("Pnl_WWW")));
 }
 
 TEST_F(KeyMenus, EngineerRowsKeepALeftKeyPerRow)
@@ -305,6 +308,39 @@ TEST_F(KeyMenus, TheCombinationKeyDialogStoresForItsButton)
     QTest::keyClick(dialog->findChild<QWidget*>(QStringLiteral("Edt_Assembly")), Qt::Key_B);
     QTest::mouseClick(dialog->findChild<QWidget*>(QStringLiteral("IB_Close")), Qt::LeftButton, Qt::NoModifier, QPoint(4, 4));
     EXPECT_EQ(CodeA(7), QStringLiteral("070000"));
+}
+
+TEST_F(KeyMenus, AClickEndsTheHoverAndTheNewNameOutlivesIt)
+{
+    state->Skin().captionRolling = true;
+    Enter(QStringLiteral("Key3"));
+    EXPECT_EQ(Picture(QStringLiteral("Img_Key3")), QStringLiteral("KeyS_02"));
+    controller->Families().RollCaption();
+    controller->Families().RollCaption();
+    EXPECT_EQ(Text(QStringLiteral("Key3")), QStringLiteral("    右键")) << "rolled";
+    Click(QStringLiteral("Key3"));
+    EXPECT_EQ(Text(QStringLiteral("Key3")), QStringLiteral("右键"));
+    EXPECT_EQ(Picture(QStringLiteral("Img_Key3")), QStringLiteral("KeyS_01"));
+    EXPECT_FALSE(controller->Families().LabelRun()->isActive());
+    Enter(QStringLiteral("Key_Special"));
+    Click(QStringLiteral("Key_Fire"));
+    Leave(QStringLiteral("Key3"));
+    EXPECT_EQ(Text(QStringLiteral("Key3")), QStringLiteral("火力键"));
+}
+
+TEST_F(KeyMenus, AnOpenCombinationDialogKeepsItsLookThroughALanguageSwitch)
+{
+    AssemblyKeyDialog* dialog = OpenAssemblyDialog(QStringLiteral("Key3"));
+    ASSERT_NE(dialog, nullptr);
+    // The window's insert box has a picture of the same name as the dialog's.
+    auto* picture = dialog->findChild<SkinPicture*>(QStringLiteral("Img_Cancel"));
+    const QRect place = picture->geometry();
+    const QString shown = picture->pictureName();
+    UseLanguage(3);
+    EXPECT_EQ(picture->geometry(), place);
+    EXPECT_EQ(picture->pictureName(), shown);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_NE(Find<SkinPicture>(QStringLiteral("Img_Cancel"))->window(), dialog) << "the window's own is found";
 }
 
 TEST_F(KeyMenus, LongPressLabelsTickTheKeyModeSwitches)
