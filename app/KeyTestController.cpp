@@ -50,6 +50,10 @@ void KeyTestController::btn_TestKeysClick()
     m_device.DevTimer().stop();
     if (QAbstractButton* button = TestButton()) {
         m_caption = button->text();
+        // The countdown is shorter than the caption; the button keeps its
+        // width so that its neighbours stay where they are.
+        m_captionMinimumWidth = button->minimumWidth();
+        button->setMinimumWidth(button->width());
         button->setEnabled(false);
     }
     m_countdown.Reset();
@@ -116,6 +120,7 @@ void KeyTestController::Finish()
     if (QAbstractButton* button = TestButton()) {
         button->setEnabled(true);
         button->setText(m_caption);
+        button->setMinimumWidth(m_captionMinimumWidth);
     }
     DeviceLink* link = &m_device.Backend().Link();
     KeyPoller* poller = m_poller.get();

@@ -56,6 +56,7 @@ private:
     QTimer m_testTimer;
     KeyTestCountdown m_countdown;
     QString m_caption;
+    int m_captionMinimumWidth = 0;
     // Set by the poller's thread when a key was pressed; read by each tick.
     std::atomic<bool> m_keyHit{false};
     bool m_running = false;

@@ -71,10 +71,13 @@ TEST_F(KeyTestWindow, APressedButtonBlinksAndSixQuietTicksEndTheTest)
     // The tick after the press starts the count again.
     Test().TestTimerTimer();
     EXPECT_EQ(TestButton()->text(), caption);
+    const int width = TestButton()->width();
     for (const char* count : {"5...", "4...", "3...", "2...", "1..."}) {
         Test().TestTimerTimer();
         EXPECT_EQ(TestButton()->text(), QString::fromLatin1(count));
     }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(TestButton()->width(), width) << "the buttons beside it stay in place";
     EXPECT_TRUE(Test().Running());
     EXPECT_EQ(ended.count(), 0);
 
