@@ -34,9 +34,10 @@ AssemblyKeyDialog::AssemblyKeyDialog(const DialogResources& resources, QWidget* 
         box->setObjectName(QString::fromLatin1(description.name));
         box->setAttribute(Qt::WA_TranslucentBackground);
         const auto modifier = AssemblyModifier(bit);
-        // clicked() comes from the user only; unticking by "Clear" must not
-        // edit the text a second time.
-        connect(box, &QCheckBox::clicked, this, [this, modifier](bool ticked) {
+        // A tick by the mouse, the keyboard or a screen reader's toggle
+        // action; "Clear" unticks the boxes with their signals blocked, so
+        // that the text is not edited a second time.
+        connect(box, &QCheckBox::toggled, this, [this, modifier](bool ticked) {
             m_state.SetModifier(modifier, ticked);
             ShowState();
             m_edit->setFocus(Qt::OtherFocusReason);
@@ -71,8 +72,10 @@ void AssemblyKeyDialog::ConfirmAction()
 void AssemblyKeyDialog::SecondAction()
 {
     m_state.Reset();
-    for (QCheckBox* box : m_boxes)
+    for (QCheckBox* box : m_boxes) {
+        const QSignalBlocker quiet(box);
         box->setChecked(false);
+    }
     ShowState();
     m_edit->setFocus(Qt::OtherFocusReason);
 }

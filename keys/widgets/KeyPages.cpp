@@ -40,7 +40,8 @@ KeyPages::KeyPages(QWidget* window, Configurator& state, ButtonFamilies& familie
         auto* label = window->findChild<SkinLabel*>(KeyLabelName(k));
         if (!label)
             continue;
-        SetControlRole(label, QAccessible::Button);
+        // A button that opens a menu of functions.
+        SetControlRole(label, QAccessible::ButtonMenu);
         connect(label, &SkinLabel::clicked, this, [this, label, k] { OpenFromLabel(label, k); });
     }
     for (int which = 1; which <= 2; ++which) {

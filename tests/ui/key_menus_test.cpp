@@ -1,6 +1,9 @@
 // The function menus of the Mode A / Mode B page and of the engineer key
 // rows, driven by the mouse and the keyboard on the real window.
+#include <QAccessible>
 #include <QCheckBox>
+#include <QLineEdit>
+#include <QWindow>
 
 #include "KeyPagesFixture.h"
 #include "config/FactoryImages.h"
@@ -326,6 +329,39 @@ TEST_F(KeyMenus, AClickEndsTheHoverAndTheNewNameOutlivesIt)
     Click(QStringLiteral("Key_Fire"));
     Leave(QStringLiteral("Key3"));
     EXPECT_EQ(Text(QStringLiteral("Key3")), QStringLiteral("火力键"));
+}
+
+TEST_F(KeyMenus, ACombinationIsMadeWithTheKeyboardAndAScreenReader)
+{
+    auto* key3 = Find<QWidget>(QStringLiteral("Key3"));
+    key3->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(key3, Qt::Key_Return);
+    const auto press = [](Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); };
+    press(Qt::Key_Up);
+    press(Qt::Key_Up);  // "User-defined"
+    press(Qt::Key_Return);
+    AssemblyKeyDialog* dialog = AssemblyDialog();
+    ASSERT_NE(dialog, nullptr);
+    // The window system gives the new dialog the keyboard.
+    dialog->windowHandle()->requestActivate();
+    for (int wait = 0; wait < 100 && QGuiApplication::focusWindow() != dialog->windowHandle(); ++wait)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    ASSERT_EQ(QApplication::focusWidget(), dialog->findChild<QWidget*>(QStringLiteral("Edt_Assembly")));
+
+    // The edit takes every key (Tab and modifiers too); the boxes and buttons
+    // are ticked and pressed through their accessible actions.
+    press(Qt::Key_A);
+    const auto act = [dialog](const char* control, const QString& action) {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(dialog->findChild<QWidget*>(QLatin1String(control)));
+        ASSERT_TRUE(iface && iface->actionInterface()) << control;
+        EXPECT_TRUE(iface->actionInterface()->actionNames().contains(action)) << control;
+        iface->actionInterface()->doAction(action);
+    };
+    act("CB_Ctrl", QAccessibleActionInterface::toggleAction());
+    EXPECT_EQ(dialog->findChild<QLineEdit*>(QStringLiteral("Edt_Assembly"))->text(), QStringLiteral("Ctrl+A"));
+    act("IB_Confirm", QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(CodeA(3), QStringLiteral("020104"));
+    EXPECT_EQ(Text(QStringLiteral("Key3")), QStringLiteral("Ctrl+A"));
 }
 
 TEST_F(KeyMenus, AnOpenCombinationDialogKeepsItsLookThroughALanguageSwitch)

@@ -46,7 +46,7 @@ TEST_F(KeyPagesAccessibility, EveryClickableControlHasANameAndARole)
     const auto name = [this](const char* control) {
         return QAccessible::queryAccessibleInterface(Find<QWidget>(QLatin1String(control)))->text(QAccessible::Name);
     };
-    EXPECT_EQ(role("Key2"), QAccessible::Button);
+    EXPECT_EQ(role("Key2"), QAccessible::ButtonMenu);
     EXPECT_EQ(name("Key2"), QStringLiteral("中键"));
     EXPECT_EQ(Find<QWidget>(QStringLiteral("Key2"))->accessibleDescription(), QStringLiteral("按键 2"));
     EXPECT_EQ(role("IB_ComboKey1"), QAccessible::CheckBox);
