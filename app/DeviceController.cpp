@@ -17,6 +17,7 @@
 #include "device/Flows.h"
 #include "macro/widgets/LibraryNameLists.h"
 #include "perf/widgets/EngineerPage.h"
+#include "perf/widgets/PerformancePages.h"
 #include "ui/widgets/ButtonFamilies.h"
 #include "ui/widgets/SkinLabel.h"
 
@@ -200,6 +201,7 @@ void DeviceController::ShowLoadedPages(const ImageBuffer& image)
 {
     m_state.TakeOverImage(image);
     m_controller.ShowImage();
+    m_controller.Perf().RefreshPointerSettings();
     m_window.ShowOnlyPage(1);
     m_state.SetNoDevicePage(false);
     if (m_state.Page() == CurrentPage::ModeA)
@@ -239,6 +241,8 @@ void DeviceController::SupervisionStep()
             for (int i = 0; i < report.outcome.deviceLostCalls; ++i)
                 DeviceLost();
             if (const auto& identity = report.outcome.identity) {
+                if (identity->identityRead)
+                    m_window.Engineer()->ShowIdentityBytes(identity->identityBytes[0], identity->identityBytes[1]);
                 if (identity->fullReadFollows) {
                     StartFullRead();
                     return;
@@ -291,6 +295,7 @@ void DeviceController::ApplyButton(bool thenClose)
     Prelude(thenClose ? QStringLiteral("Confirm") : QStringLiteral("Apply"), true, [this, thenClose] {
         BeginFlow();
         const ImageBuffer image = m_state.AssembleImage();
+        m_controller.Perf().ApplyPointerSettings();
         RunFlow(
             [image](DeviceBackend& backend, const FlowProgress& progress) {
                 return DownloadParameter(backend.Link(), image, progress);

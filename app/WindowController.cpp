@@ -20,6 +20,8 @@
 #include "keys/widgets/KeyLabels.h"
 #include "keys/widgets/KeyPages.h"
 #include "perf/widgets/EngineerPage.h"
+#include "perf/widgets/PerformancePages.h"
+#include "platform/pointer/PointerSettingsApplier.h"
 #include "ui/widgets/ButtonFamilies.h"
 #include "ui/widgets/LanguageApplier.h"
 #include "ui/LayoutResource.h"
@@ -67,6 +69,8 @@ WindowController::WindowController(MainWindow& window, Configurator& state, QObj
     m_loading = std::make_unique<LoadingForm>();
     m_naming = std::make_unique<MacroNaming>(window, state);
     m_keys = std::make_unique<KeyPages>(&window, state, *m_families);
+    m_perf = std::make_unique<PerformancePages>(&window, window.Engineer(), state, [this] { HideAllMenus(); },
+                                                std::make_unique<PointerSettingsApplier>(), PointerSettingsStore());
     ConnectWindowButtons();
     ConnectEngineerPage();
 }
@@ -181,9 +185,7 @@ void WindowController::SwitchLanguage(int number)
 
 void WindowController::ShowImage()
 {
-    EngineerPage* page = m_window.Engineer();
-    page->ShowSettings(m_state.Settings());
-    page->ShowAimCpiIndex(m_state.AimCpiIndex());
+    m_perf->RefreshUI();
     ShowEngineerRows();
     ShowKeyModeOfImage(&m_window, m_state);
 }
@@ -196,6 +198,7 @@ void WindowController::RefreshErrorAP()
     }
     m_state.TakeOverImage(LoadFactoryImage(1));
     ShowImage();
+    m_state.ClearLedTypeWord();
     m_state.SetNoDevicePage(true);
     m_window.ShowOnlyPage(1);
     SetPictureCopies(&m_window, QStringLiteral("Main"), QStringLiteral("SetS_03"));
@@ -240,6 +243,7 @@ void WindowController::Start()
     }
     m_window.LockPages();
     RefreshErrorAP();
+    m_perf->RefreshPointerSettings();
     SwitchLanguage(1);
     m_window.update();
 }

@@ -18,6 +18,7 @@ class LoadingForm;
 class MacroNaming;
 class MainWindow;
 class Navigation;
+class PerformancePages;
 
 // Wires the main window to the application state: the start-up order, the
 // appearance pass and language switching, the window buttons (exit,
@@ -54,6 +55,7 @@ public:
     LoadingForm& Loading() const { return *m_loading; }
     MacroNaming& Naming() const { return *m_naming; }
     KeyPages& Keys() const { return *m_keys; }
+    PerformancePages& Perf() const { return *m_perf; }
 
     // How a web address is opened (the desktop's browser unless replaced).
     void SetUrlOpener(std::function<void(const QUrl&)> opener) { m_openUrl = std::move(opener); }
@@ -77,6 +79,7 @@ private:
     std::unique_ptr<LoadingForm> m_loading;
     std::unique_ptr<MacroNaming> m_naming;
     std::unique_ptr<KeyPages> m_keys;
+    std::unique_ptr<PerformancePages> m_perf;
     QSystemTrayIcon* m_tray = nullptr;
     bool m_deviceOpen = false;
     bool m_editingEngineerPage = false;

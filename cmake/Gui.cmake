@@ -5,8 +5,10 @@ foreach(folder app ui keys perf macro platform)
   include(${CMAKE_SOURCE_DIR}/${folder}/gui.cmake OPTIONAL)
 endforeach()
 
+include(${CMAKE_SOURCE_DIR}/platform/pointer/pointer.cmake)
+
 add_library(orvex71_gui STATIC ${ORVEX71_GUI_SOURCES})
-target_link_libraries(orvex71_gui PUBLIC orvex71_core Qt6::Widgets Qt6::Gui Qt6::Network)
+target_link_libraries(orvex71_gui PUBLIC orvex71_core orvex71_pointer Qt6::Widgets Qt6::Gui Qt6::Network)
 if(TARGET orvex71_device)
   target_link_libraries(orvex71_gui PUBLIC orvex71_device)
 endif()

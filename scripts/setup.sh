@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6
   libhidapi-dev libudev-dev libgtest-dev libgmock-dev
   fonts-wqy-microhei xvfb xauth
+  libglib2.0-dev gsettings-desktop-schemas libx11-dev
 )
 
 missing=()

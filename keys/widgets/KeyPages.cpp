@@ -67,12 +67,12 @@ KeyPages::KeyPages(QWidget* window, Configurator& state, ButtonFamilies& familie
             }
         }
     }
-    connect(&state, &Configurator::imageShown, this, &KeyPages::ShowComboKeyMarks);
-    connect(&state, &Configurator::settingsChanged, this, &KeyPages::ShowComboKeyMarks);
+    connect(&state, &Configurator::imageShown, this, &KeyPages::ShowComboKeyStates);
+    connect(&state, &Configurator::settingsChanged, this, &KeyPages::ShowComboKeyStates);
     connect(&state, &Configurator::imageShown, this, [this] { RefreshMacroName(m_window, m_state); });
     connect(&state, &Configurator::languageChanged, this, &KeyPages::DescribeButtons);
     DescribeButtons();
-    ShowComboKeyMarks();
+    ShowComboKeyStates();
 }
 
 KeyPages::~KeyPages() = default;
@@ -89,21 +89,19 @@ void KeyPages::OpenFromLabel(SkinLabel* label, int button)
 
 void KeyPages::ToggleComboKey(int which)
 {
-    SettingsModel settings = m_state.Settings();
-    bool& flag = which == 1 ? settings.switchByMiddleHold : settings.switchByCpiHold;
-    flag = !flag;
-    m_state.SetSettings(settings);
+    m_state.EditSettings([which](SettingsModel& settings) {
+        bool& flag = which == 1 ? settings.switchByMiddleHold : settings.switchByCpiHold;
+        flag = !flag;
+    });
 }
 
-void KeyPages::ShowComboKeyMarks()
+void KeyPages::ShowComboKeyStates()
 {
+    // The marks' pictures come with the page refresh of the settings; screen
+    // readers get the ticks here.
     const bool ticked[] = {m_state.Settings().switchByMiddleHold, m_state.Settings().switchByCpiHold};
-    for (int which = 1; which <= 2; ++which) {
-        const bool on = ticked[which - 1];
-        if (auto* mark = m_window->findChild<SkinPicture*>(QStringLiteral("Img_ComboKey%1").arg(which)))
-            mark->SetPicture(on ? QStringLiteral("CbS_E") : QStringLiteral("CbS_D"));
-        SetControlChecked(m_window->findChild<QWidget*>(QStringLiteral("IB_ComboKey%1").arg(which)), on);
-    }
+    for (int which = 1; which <= 2; ++which)
+        SetControlChecked(m_window->findChild<QWidget*>(QStringLiteral("IB_ComboKey%1").arg(which)), ticked[which - 1]);
 }
 
 void KeyPages::DescribeButtons()

@@ -14,9 +14,8 @@ class SkinLabel;
 // The button side of the Mode A / Mode B page and of the engineer page's key
 // rows: a click on Key1..Key9 or btn_Key101..btn_Key209 opens the function
 // menus for that button; the long-press check labels IB_ComboKey1/2 tick the
-// key-mode switches (KeyModeSwitchFlags bits 0 and 1) and show them with
-// their marks; every one of these controls has a role and a name for
-// screen readers.
+// key-mode switches (KeyModeSwitchFlags bits 0 and 1); every one of these
+// controls has a role and a name for screen readers.
 class KeyPages : public QObject {
     Q_OBJECT
 
@@ -29,7 +28,7 @@ public:
 private:
     void OpenFromLabel(SkinLabel* label, int button);
     void ToggleComboKey(int which);
-    void ShowComboKeyMarks();
+    void ShowComboKeyStates();
     void DescribeButtons();
 
     QWidget* m_window;
