@@ -1,5 +1,6 @@
 #include "app/Configurator.h"
 
+#include "keys/KeyCatalogue.h"
 #include "keys/KeyFunctionName.h"
 
 namespace orvex {
@@ -75,6 +76,33 @@ void Configurator::SetMacroArea(const MacroArea& area)
     m_image.sections.macroArea = area;
     m_macroSlots = SplitMacroArea(area);
     CheckMacroContentBuf(m_macroSlots);
+}
+
+AssignmentOutcome Configurator::AssignMenuFunction(const ButtonTarget& target, int tag)
+{
+    return AssignKeyCode(target, CodeForMenuItem(tag, m_aimCpiIndex));
+}
+
+AssignmentOutcome Configurator::AssignKeyCode(const ButtonTarget& target, const QString& codeText)
+{
+    const AssignmentOutcome outcome = AssignButtonCode(m_image.sections.profile, m_codes, target, codeText);
+    if (outcome.Stored())
+        Q_EMIT buttonsChanged();
+    return outcome;
+}
+
+AssignmentOutcome Configurator::AssignLibraryMacro(const ButtonTarget& target, int libraryRow)
+{
+    if (libraryRow < 0 || libraryRow >= m_library.Count())
+        return {};
+    const AssignmentOutcome outcome =
+        orvex::AssignLibraryMacro(m_image.sections.profile, m_codes, m_macroSlots, target,
+                                  m_library.NameField(libraryRow), m_library.Record(libraryRow));
+    if (!outcome.Stored())
+        return outcome;
+    m_image.sections.macroArea = RefreshBaseMacroBuf(m_macroSlots);
+    Q_EMIT buttonsChanged();
+    return outcome;
 }
 
 QString Configurator::KeyFunctionName(const QString& code) const

@@ -8,6 +8,7 @@
 #include "config/ConfigImage.h"
 #include "config/ProfileCodes.h"
 #include "config/SettingsModel.h"
+#include "keys/ButtonAssignment.h"
 #include "keys/KeyFunctionName.h"
 #include "macro/DeviceMacroSlots.h"
 #include "macro/LibraryChange.h"
@@ -51,6 +52,16 @@ public:
     void SetSettings(const SettingsModel& settings);
     // A macro area taken over from a file: split into the slots and checked.
     void SetMacroArea(const MacroArea& area);
+
+    // --- button assignment: every change of a button's function (rules in
+    // keys/ButtonAssignment.h); buttonsChanged tells of each one stored.
+    // A menu item's function (tags 900..2002); an AIM key takes the AIM
+    // value current now.
+    AssignmentOutcome AssignMenuFunction(const ButtonTarget& target, int tag);
+    // A keyboard code from the combination-key dialog.
+    AssignmentOutcome AssignKeyCode(const ButtonTarget& target, const QString& codeText);
+    // The library macro of row into a device slot, its reference on the button.
+    AssignmentOutcome AssignLibraryMacro(const ButtonTarget& target, int libraryRow);
 
     // --- performance pages: AIM value, LED type word, desktop pointer settings
     // The AIM value from the Advanced page (writeIntoProfile false: the AIM
@@ -107,6 +118,7 @@ Q_SIGNALS:
     void settingsChanged();
     void languageChanged();
     void libraryChanged();
+    void buttonsChanged();
     void aimChanged();
     void pointerSettingsChanged(bool edited);
 

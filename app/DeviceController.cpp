@@ -7,6 +7,7 @@
 #include "app/Configurator.h"
 #include "app/DeviceStatusLine.h"
 #include "app/DeviceThread.h"
+#include "app/KeyTestController.h"
 #include "app/LoadingForm.h"
 #include "app/MainWindow.h"
 #include "app/Messages.h"
@@ -76,6 +77,7 @@ DeviceController::DeviceController(MainWindow& window, Configurator& state, Wind
     m_closeAfterTransfer =
         std::make_unique<CloseAfterTransfer>(&m_window, [this] { return m_flowRunning || m_supervising; });
     connect(this, &DeviceController::flowFinished, m_closeAfterTransfer.get(), &CloseAfterTransfer::TransferEnded);
+    m_keyTest = std::make_unique<KeyTestController>(window, *this);
 }
 
 DeviceController::~DeviceController()
@@ -95,6 +97,14 @@ void DeviceController::Start()
                                    if (!m_deviceOpen)
                                        ShowMouseAccess(access);
                                });
+}
+
+bool DeviceController::HoldForKeyTest(bool hold)
+{
+    if (hold && (m_flowRunning || m_supervising))
+        return false;
+    m_flowRunning = hold;
+    return true;
 }
 
 void DeviceController::ConnectButtons()

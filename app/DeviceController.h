@@ -17,6 +17,7 @@ namespace orvex {
 class CloseAfterTransfer;
 class Configurator;
 class DeviceThread;
+class KeyTestController;
 class MainWindow;
 class WindowController;
 
@@ -66,6 +67,15 @@ public:
     // One supervision step, as DevTimer runs it.
     void SupervisionStep();
 
+    // --- the engineer page's key test (app/KeyTestController)
+    KeyTestController& KeyTest() { return *m_keyTest; }
+    DeviceThread& Thread() { return *m_thread; }
+    Clock& DeviceClock() { return *m_clock; }
+    WindowController& Controller() { return m_controller; }
+    // The key test holds the mouse: no flow or supervision step starts until
+    // it lets go. False (nothing held) while a flow or step runs.
+    bool HoldForKeyTest(bool hold);
+
 Q_SIGNALS:
     // A flow (or supervision step) ended; tests wait for it.
     void flowFinished();
@@ -104,6 +114,8 @@ private:
     bool m_mouseGone = false;
     ReadRetry m_readRetry;
     std::unique_ptr<CloseAfterTransfer> m_closeAfterTransfer;
+    // Last: it ends its poller before the backend goes.
+    std::unique_ptr<KeyTestController> m_keyTest;
 };
 
 }  // namespace orvex

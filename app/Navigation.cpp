@@ -4,17 +4,13 @@
 
 #include "app/Configurator.h"
 #include "app/MainWindow.h"
+#include "keys/MenuPlacement.h"
 #include "keys/widgets/KeyLabels.h"
 #include "ui/widgets/SkinApplier.h"
 #include "ui/widgets/SkinLabel.h"
 #include "ui/widgets/SkinPicture.h"
 
 namespace orvex {
-namespace {
-
-constexpr int kMenuPanelHeight = 170;
-
-}  // namespace
 
 Navigation::Navigation(MainWindow& window, Configurator& state, Context context, QObject* parent)
     : QObject(parent)

@@ -20,9 +20,10 @@
 #include "app/SkinnedPage.h"
 #include "app/WindowDrag.h"
 #include "config/FactoryImages.h"
-#include "keys/widgets/FunctionMenus.h"
+#include "keys/widgets/ButtonMenus.h"
 #include "keys/widgets/KeyLabels.h"
 #include "macro/widgets/MacroPage.h"
+#include "keys/widgets/KeyPages.h"
 #include "perf/widgets/EngineerPage.h"
 #include "perf/widgets/PerformancePages.h"
 #include "platform/pointer/PointerSettingsApplier.h"
@@ -75,6 +76,7 @@ WindowController::WindowController(MainWindow& window, Configurator& state, QObj
     m_macroPage = std::make_unique<MacroPage>(window, state, *m_families);
     m_drag = std::make_unique<WindowDrag>(&window);
     m_statusLine = new DeviceStatusLine(&window, state);
+    m_keys = std::make_unique<KeyPages>(&window, state, *m_families);
     m_perf = std::make_unique<PerformancePages>(&window, window.Engineer(), state, [this] { HideAllMenus(); },
                                                 std::make_unique<PointerSettingsApplier>(), PointerSettingsStore());
     ConnectWindowButtons();
@@ -132,13 +134,7 @@ void WindowController::ConnectEngineerPage()
 
 void WindowController::ShowEngineerRows()
 {
-    std::array<QString, 9> modeA;
-    std::array<QString, 9> modeB;
-    for (int k = 0; k < 9; ++k) {
-        modeA[k] = m_state.KeyFunctionName(m_state.Codes().modeA[k]);
-        modeB[k] = m_state.KeyFunctionName(m_state.Codes().modeB[k]);
-    }
-    m_window.Engineer()->ShowKeyNames(modeA, modeB);
+    TLRefreshProfileKeys(&m_window, m_state);
 }
 
 WindowController::~WindowController() = default;
@@ -169,11 +165,8 @@ void WindowController::ShowError(const QString& text)
 
 void WindowController::HideAllMenus()
 {
-    for (const FunctionMenuPanel& panel : FunctionMenuPanels()) {
-        if (QWidget* w = m_window.findChild<QWidget*>(QLatin1String(panel.panel)))
-            w->hide();
-    }
-    for (const char* name : {"LB_Name", "Pnl_PCMacro", "Pnl_DevContent"}) {
+    m_keys->Menus().HideAllMenu();
+    for (const char* name : {"Pnl_PCMacro", "Pnl_DevContent"}) {
         if (QWidget* w = m_window.findChild<QWidget*>(QLatin1String(name)))
             w->hide();
     }

@@ -14,6 +14,7 @@ namespace orvex {
 class ButtonFamilies;
 class DeviceStatusLine;
 class Configurator;
+class KeyPages;
 class LoadingForm;
 class MacroNaming;
 class MacroPage;
@@ -59,6 +60,7 @@ public:
     MacroPage& Macros() const { return *m_macroPage; }
     WindowDrag& Drag() const { return *m_drag; }
     DeviceStatusLine& StatusLine() const { return *m_statusLine; }
+    KeyPages& Keys() const { return *m_keys; }
     PerformancePages& Perf() const { return *m_perf; }
 
     // How a web address is opened (the desktop's browser unless replaced).
@@ -91,6 +93,7 @@ private:
     std::unique_ptr<MacroPage> m_macroPage;
     std::unique_ptr<WindowDrag> m_drag;
     DeviceStatusLine* m_statusLine = nullptr;
+    std::unique_ptr<KeyPages> m_keys;
     std::unique_ptr<PerformancePages> m_perf;
     QSystemTrayIcon* m_tray = nullptr;
     bool m_deviceOpen = false;

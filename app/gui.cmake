@@ -26,3 +26,4 @@ list(APPEND ORVEX71_GUI_SOURCES
   app/DeviceStatusLine.cpp
   app/ShellAccessibility.cpp
 )
+list(APPEND ORVEX71_GUI_SOURCES app/KeyTestController.cpp)

@@ -5,3 +5,7 @@ list(APPEND ORVEX71_GUI_SOURCES
 )
 list(APPEND ORVEX71_GUI_SOURCES keys/widgets/KeyLabels.cpp)
 list(APPEND ORVEX71_GUI_SOURCES keys/widgets/AssemblyKeyDialog.cpp)
+list(APPEND ORVEX71_GUI_SOURCES keys/widgets/MenuPanel.cpp)
+list(APPEND ORVEX71_GUI_SOURCES keys/widgets/ButtonMenus.cpp)
+list(APPEND ORVEX71_GUI_SOURCES keys/widgets/KeyPages.cpp)
+list(APPEND ORVEX71_GUI_SOURCES keys/widgets/ButtonMenusKeyboard.cpp)

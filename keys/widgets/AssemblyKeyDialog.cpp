@@ -2,14 +2,20 @@
 
 #include <QCheckBox>
 
+#include "keys/KeyTexts.h"
+#include "ui/widgets/AccessibleControl.h"
 #include "ui/widgets/DialogFrameDescription.h"
 #include "ui/widgets/KeyCaptureEdit.h"
+#include "ui/widgets/SkinLabel.h"
 
 namespace orvex {
 
 AssemblyKeyDialog::AssemblyKeyDialog(int languageNumber, QWidget* mainWindow)
     : AssemblyKeyDialog(LoadDialogResources(languageNumber), mainWindow)
 {
+    // The close button is a picture only.
+    SetControlRole(findChild<SkinLabel*>(QStringLiteral("IB_Close")), QAccessible::Button,
+                   CloseButtonName(languageNumber));
 }
 
 AssemblyKeyDialog::AssemblyKeyDialog(const DialogResources& resources, QWidget* mainWindow)
@@ -28,9 +34,10 @@ AssemblyKeyDialog::AssemblyKeyDialog(const DialogResources& resources, QWidget* 
         box->setObjectName(QString::fromLatin1(description.name));
         box->setAttribute(Qt::WA_TranslucentBackground);
         const auto modifier = AssemblyModifier(bit);
-        // clicked() comes from the user only; unticking by "Clear" must not
-        // edit the text a second time.
-        connect(box, &QCheckBox::clicked, this, [this, modifier](bool ticked) {
+        // A tick by the mouse, the keyboard or a screen reader's toggle
+        // action; "Clear" unticks the boxes with their signals blocked, so
+        // that the text is not edited a second time.
+        connect(box, &QCheckBox::toggled, this, [this, modifier](bool ticked) {
             m_state.SetModifier(modifier, ticked);
             ShowState();
             m_edit->setFocus(Qt::OtherFocusReason);
@@ -43,6 +50,12 @@ AssemblyKeyDialog::AssemblyKeyDialog(const DialogResources& resources, QWidget* 
     m_edit->clear();
     SetFocusInput(m_edit);
     BuildFrame(resources);
+
+    // Screen readers find the buttons by their captions and the edit by the
+    // dialog's title.
+    for (const char* button : {"IB_Confirm", "IB_Cancel", "IB_Close"})
+        SetControlRole(findChild<SkinLabel*>(QLatin1String(button)), QAccessible::Button);
+    m_edit->setAccessibleName(resources.language.text(QStringLiteral("Str500")));
 }
 
 void AssemblyKeyDialog::ShowState()
@@ -59,8 +72,10 @@ void AssemblyKeyDialog::ConfirmAction()
 void AssemblyKeyDialog::SecondAction()
 {
     m_state.Reset();
-    for (QCheckBox* box : m_boxes)
+    for (QCheckBox* box : m_boxes) {
+        const QSignalBlocker quiet(box);
         box->setChecked(false);
+    }
     ShowState();
     m_edit->setFocus(Qt::OtherFocusReason);
 }

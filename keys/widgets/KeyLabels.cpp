@@ -1,10 +1,13 @@
 #include "keys/widgets/KeyLabels.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QListWidget>
 #include <QRadioButton>
 
 #include "app/Configurator.h"
+#include "perf/widgets/EngineerPage.h"
 #include "ui/widgets/SkinPicture.h"
 
 namespace orvex {
@@ -14,7 +17,7 @@ void ShowProfile(QWidget* window, const Configurator& state, const std::array<QS
 {
     for (int k = 1; k <= 9; ++k) {
         if (auto* label = window->findChild<QLabel*>(QStringLiteral("Key%1").arg(k)))
-            label->setText(state.KeyFunctionName(codes[k - 1]));
+            SetButtonCaption(label, state.KeyFunctionName(codes[k - 1]));
     }
     QCoreApplication::processEvents();
 }
@@ -29,6 +32,47 @@ void RefreshProfile1Keys(QWidget* window, const Configurator& state)
 void RefreshProfile2Keys(QWidget* window, const Configurator& state)
 {
     ShowProfile(window, state, state.Codes().modeB);
+}
+
+void TLRefreshProfileKeys(QWidget* window, const Configurator& state)
+{
+    auto* page = window->findChild<EngineerPage*>();
+    if (!page)
+        return;
+    std::array<QString, EngineerPage::kButtonsPerRow> modeA;
+    std::array<QString, EngineerPage::kButtonsPerRow> modeB;
+    for (int k = 0; k < EngineerPage::kButtonsPerRow; ++k) {
+        modeA[k] = state.KeyFunctionName(state.Codes().modeA[k]);
+        modeB[k] = state.KeyFunctionName(state.Codes().modeB[k]);
+    }
+    page->ShowKeyNames(modeA, modeB);
+    for (int k = 1; k <= EngineerPage::kButtonsPerRow; ++k) {
+        for (const int row : {100, 200}) {
+            if (auto* button = page->findChild<QAbstractButton*>(QStringLiteral("btn_Key%1").arg(row + k)))
+                SetButtonCaption(button, button->text());
+        }
+    }
+    QCoreApplication::processEvents();
+}
+
+void SetButtonCaption(QWidget* control, const QString& caption)
+{
+    if (auto* label = qobject_cast<QLabel*>(control))
+        label->setText(caption);
+    else if (auto* button = qobject_cast<QAbstractButton*>(control))
+        button->setText(caption);
+    // With a caption the name follows it (also through a language switch).
+    control->setAccessibleName(caption.isEmpty() ? control->accessibleDescription() : QString());
+}
+
+void RefreshMacroName(QWidget* window, const Configurator& state)
+{
+    auto* list = window->findChild<QListWidget*>(QStringLiteral("LB_MacroName"));
+    if (!list)
+        return;
+    list->clear();
+    for (const QString& name : state.DeviceSlotNames())
+        list->addItem(name);
 }
 
 void ShowKeyModeOfImage(QWidget* window, Configurator& state)

@@ -245,6 +245,15 @@ void ButtonFamilies::SettlePressed()
         ReleasePressed();
 }
 
+void ButtonFamilies::EndHover(QLabel* label)
+{
+    if (!label || m_hovered != label)
+        return;
+    m_labelRun->stop();
+    label->setText(m_rememberedCaption);
+    m_hovered = nullptr;
+}
+
 void ButtonFamilies::ResetRolling(QLabel* label)
 {
     if (label)

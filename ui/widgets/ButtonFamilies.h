@@ -50,6 +50,11 @@ public:
     // The family A button showing its pressed picture ("Apply"); empty when none.
     QString PressedButton() const { return m_pressed; }
 
+    // A hovered label was clicked: its caption stops rolling and shows again
+    // what it showed when the mouse entered; leaving it later keeps the
+    // caption the click may have given it.
+    void EndHover(QLabel* label);
+
     // The rolling caption starts again from the caption of label (after a
     // language switch).
     void ResetRolling(QLabel* label);

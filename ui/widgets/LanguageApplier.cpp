@@ -126,8 +126,11 @@ QString TranslatedCaption(const QString& caption, const LanguageTable& language,
 void ApplyLanguage(QWidget* window, const LanguageTable& language, const LanguageTables& allLanguages)
 {
     QHash<QString, QWidget*> controls;
-    for (QWidget* w : window->findChildren<QWidget*>())
-        controls.insert(w->objectName(), w);
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        // Not the controls of a small dialog open over the window.
+        if (w->window() == window)
+            controls.insert(w->objectName(), w);
+    }
 
     const QStringList families = FontFamiliesFor(language.fontName());
     for (const QString& name : FontControls(window)) {

@@ -71,8 +71,9 @@ void SkinLabel::paintEvent(QPaintEvent* event)
 
 void SkinLabel::focusInEvent(QFocusEvent* event)
 {
-    m_keyboardFocus = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason
-                      || event->reason() == Qt::ShortcutFocusReason;
+    // Tab, Shift+Tab, or a menu handing the focus back on Escape; not the
+    // window giving its first control the focus as it becomes active.
+    m_keyboardFocus = event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::MouseFocusReason;
     QLabel::focusInEvent(event);
 }
 

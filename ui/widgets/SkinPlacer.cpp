@@ -14,7 +14,9 @@ SkinPlacer::SkinPlacer(QWidget* root, const LayoutSection& section)
     const QList<QWidget*> all = root->findChildren<QWidget*>();
     m_controls.reserve(all.size() + 1);
     for (QWidget* w : all) {
-        if (!w->objectName().isEmpty())
+        // A small dialog open over the window is a window of its own; its
+        // controls may share names with the window's (Img_Cancel).
+        if (!w->objectName().isEmpty() && w->window() == root->window())
             m_controls.insert(w->objectName(), w);
     }
     m_controls.insert(root->objectName(), root);
