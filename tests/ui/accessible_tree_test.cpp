@@ -18,11 +18,10 @@
 namespace orvex::testing {
 namespace {
 
-// The pages whose own controls are named, and so checked in full. The
-// window's shell (page, language, window and frame buttons) is checked on
-// every page. Add a page here when its controls have their names (1 Mode A/B,
-// 2 Advanced, 3 Light, 4 Macro, 6 engineer).
-const QList<int> kPagesWithNamedControls = {2, 3, 6};
+// The pages whose own controls are checked in full (1 Mode A/B, 2 Advanced,
+// 3 Light, 4 Macro, 6 engineer); the window's shell (page, language, window
+// and frame buttons) is checked on every page.
+const QList<int> kPagesWithNamedControls = {1, 2, 3, 4, 6};
 
 // The shell's controls on the skinned pages and the engineer page.
 const QRegularExpression kShellControl(
