@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
 #include <QListWidget>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -21,7 +22,6 @@
 #include "app/DeviceController.h"
 #include "app/MainWindow.h"
 #include "app/WindowController.h"
-#include "config/ProfileCodes.h"
 #include "device/DeviceBackend.h"
 #include "device/sim/SimulatedMouse.h"
 #include "macro/DeviceMacroSlots.h"
@@ -88,31 +88,26 @@ protected:
         input.Click(control->mapToGlobal(at.isNull() ? control->rect().center() : at), button);
     }
 
-    // The slot of the library macro on Mode A button kButton, as the button
-    // menu's "Base Macro" list does it: the slot rule, the macro copied into
-    // the slot, the button's reference code; then taken over as the image.
+    // The library macro on Mode A button kButton through the button's menu:
+    // its label, "Base Macro", the macro's row in the list.
     void AssignToButton(int libraryRow)
     {
-        ConfigImage image = state->Image();
-        ProfileCodes codes = state->Codes();
-        ButtonCodeTexts all;
-        for (int k = 0; k < 9; ++k) {
-            all[k] = codes.modeA[k];
-            all[9 + k] = codes.modeB[k];
+        ClickOn(Find(QStringLiteral("Btn_Main_4")));
+        ASSERT_TRUE(WaitFor([this] { return window->VisiblePage() == 1; }));
+        ClickOn(Find(QStringLiteral("Key%1").arg(kButton)));
+        ASSERT_TRUE(WaitFor([this] { return Find(QStringLiteral("Pnl_Main"))->isVisible(); }));
+        ClickOn(Find(QStringLiteral("Key_Macro")));
+        auto* list = Find<QListWidget>(QStringLiteral("LB_Name"));
+        ASSERT_TRUE(WaitFor([&] { return list->isVisible(); }));
+        list->scrollToItem(list->item(libraryRow));
+        ClickOn(list->viewport(), 1, list->visualItemRect(list->item(libraryRow)).center());
+        ASSERT_TRUE(WaitFor([&] { return !list->isVisible(); }));
+        for (int slot = 1; slot <= kDeviceSlotCount; ++slot) {
+            if (state->MacroSlots().names[slot - 1] == state->Library().NameField(libraryRow))
+                assignedSlot = slot;
         }
-        all[kButton - 1] = QStringLiteral("000000");
-        const MacroLibrary& library = state->Library();
-        const int slot = FindBaseMacroIndex(all, library.NameField(libraryRow), state->MacroSlots());
-        ASSERT_LT(slot, kNoMacroSlot);
-        DeviceMacroSlots slots = state->MacroSlots();
-        slots.names[slot - 1] = library.NameField(libraryRow);
-        slots.records[slot - 1] = library.Record(libraryRow);
-        image.sections.macroArea = RefreshBaseMacroBuf(slots);
-        const ReleaseMode release = static_cast<ReleaseMode>(library.Record(libraryRow)[0]);
-        ASSERT_TRUE(StoreButtonCode(image.sections.profile, codes, KeyMode::A, kButton, MacroReferenceCode(slot, release)));
-        image.AssembleImage(state->Settings(), state->AimCpiIndex());
-        state->TakeOverImage(image.buffer);
-        assignedSlot = slot;
+        ASSERT_NE(assignedSlot, 0) << "the macro is in no device slot";
+        EXPECT_EQ(Find<QLabel>(QStringLiteral("Key%1").arg(kButton))->text(), state->Library().Name(libraryRow));
     }
 
     testing::XServerInput input;
@@ -182,7 +177,7 @@ TEST_F(MacroRecordEndToEnd, RecordStopShowStoreAssignApply)
     // The macro on a button, Apply: the mouse holds it in the slot, byte-exact.
     AssignToButton(kMacroRow);
     QSignalSpy applied(device.get(), &DeviceController::flowFinished);
-    ClickOn(Find(QStringLiteral("Btn_Apply_4")));
+    ClickOn(Find(QStringLiteral("Btn_Apply_1")));
     ASSERT_TRUE(applied.wait(20000));
     const ImageBuffer eeprom = device->Backend().Mouse()->Eeprom();
     const MacroNameField name = state->Library().NameField(kMacroRow);
