@@ -1,4 +1,5 @@
 #include <QAccessible>
+#include <QFocusEvent>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
@@ -83,6 +84,19 @@ TEST_F(AccessibleControlTest, DisabledControlOffersNoAction)
     PressControl(label);
     EXPECT_EQ(clicks.count(), 0);
     EXPECT_TRUE(QAccessible::queryAccessibleInterface(label)->actionInterface()->actionNames().isEmpty());
+}
+
+TEST_F(AccessibleControlTest, TheFocusFrameShowsOnlyWhileTheKeyboardIsInUse)
+{
+    const QFocusEvent tab(QEvent::FocusIn, Qt::TabFocusReason);
+    const QFocusEvent activation(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QTest::keyClick(&page, Qt::Key_Tab);
+    EXPECT_TRUE(ShowsFocusFrame(&tab));
+    EXPECT_FALSE(ShowsFocusFrame(&activation));
+    // A click that hides the focused control hands the focus on as Tab would.
+    QTest::mousePress(&page, Qt::LeftButton);
+    QTest::mouseRelease(&page, Qt::LeftButton);
+    EXPECT_FALSE(ShowsFocusFrame(&tab));
 }
 
 }  // namespace

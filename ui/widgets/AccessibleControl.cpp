@@ -2,6 +2,7 @@
 
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -87,6 +88,41 @@ QAccessibleInterface* PictureControlFactory(const QString& className, QObject* o
     return new AccessiblePictureControl(widget);
 }
 
+// Watches whether the user's last press was a key or a mouse button.
+class InputKindWatcher : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+            m_keyboard = true;
+            break;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            m_keyboard = false;
+            break;
+        default:
+            break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+    bool Keyboard() const { return m_keyboard; }
+
+private:
+    bool m_keyboard = false;
+};
+
+InputKindWatcher* Watcher()
+{
+    static InputKindWatcher* watcher = nullptr;
+    if (!watcher && qApp) {
+        watcher = new InputKindWatcher;
+        watcher->setParent(qApp);
+        qApp->installEventFilter(watcher);
+    }
+    return watcher;
+}
+
 }  // namespace
 
 void SetControlRole(QWidget* control, QAccessible::Role role, const QString& name)
@@ -144,8 +180,17 @@ void DrawFocusFrame(QWidget* control)
     painter.drawRect(control->rect().adjusted(0, 0, -1, -1));
 }
 
+bool ShowsFocusFrame(const QFocusEvent* event)
+{
+    if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::MouseFocusReason)
+        return false;
+    const InputKindWatcher* watcher = Watcher();
+    return watcher && watcher->Keyboard();
+}
+
 void InstallAccessibleControls()
 {
+    Watcher();
     static bool installed = false;
     if (installed)
         return;

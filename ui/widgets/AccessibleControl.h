@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QString>
 
+class QFocusEvent;
 class QWidget;
 
 namespace orvex {
@@ -34,6 +35,13 @@ void PressControl(QWidget* control);
 
 // The keyboard-focus frame of a picture control, drawn over its picture.
 void DrawFocusFrame(QWidget* control);
+
+// Whether a control that takes the focus now shows its focus frame: only
+// while the user works with the keyboard (the last key or button press in
+// the program was a key), and not for the focus the window hands its first
+// control as it becomes active. A click that hides the focused control moves
+// the focus on without a frame.
+bool ShowsFocusFrame(const QFocusEvent* event);
 
 // Registers the accessible interfaces of our picture controls. Call once the
 // application object exists, before the first window is shown.

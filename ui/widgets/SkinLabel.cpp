@@ -71,9 +71,7 @@ void SkinLabel::paintEvent(QPaintEvent* event)
 
 void SkinLabel::focusInEvent(QFocusEvent* event)
 {
-    // Tab, Shift+Tab, or a menu handing the focus back on Escape; not the
-    // window giving its first control the focus as it becomes active.
-    m_keyboardFocus = event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::MouseFocusReason;
+    m_keyboardFocus = ShowsFocusFrame(event);
     QLabel::focusInEvent(event);
 }
 

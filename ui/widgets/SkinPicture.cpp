@@ -74,8 +74,7 @@ void SkinPicture::paintEvent(QPaintEvent* event)
 
 void SkinPicture::focusInEvent(QFocusEvent* event)
 {
-    m_keyboardFocus = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason
-                      || event->reason() == Qt::ShortcutFocusReason;
+    m_keyboardFocus = ShowsFocusFrame(event);
     QLabel::focusInEvent(event);
 }
 
