@@ -18,6 +18,8 @@
 #include "ui/widgets/AccessibleControl.h"
 #include "ui/widgets/ControlFactory.h"
 #include "ui/widgets/FontSubstitutes.h"
+#include "ui/widgets/SkinPictures.h"
+#include "ui/widgets/ControlTable.h"
 
 namespace orvex {
 namespace {
@@ -33,7 +35,7 @@ MainWindow::MainWindow(bool engineerButtonsVisible, QWidget* parent)
     setObjectName(QStringLiteral("TForm1"));
     setWindowTitle(QStringLiteral("ORVEX71 Gaming Mouse v1.0"));
     setAttribute(Qt::WA_TranslucentBackground);
-    setWindowIcon(QIcon(QStringLiteral(":/skin/AppIcon.png")));
+    setWindowIcon(AppIcon());
     InstallAccessibleControls();
     InstallFontSubstitutes();
 
@@ -49,7 +51,7 @@ MainWindow::MainWindow(bool engineerButtonsVisible, QWidget* parent)
         CreatePageChrome(page, n);
         for (const char* prefix : {"Img_", "Btn_"}) {
             QWidget* engineerButton =
-                page->findChild<QWidget*>(CopyName(QLatin1String(prefix), QStringLiteral("Engineer"), n));
+                FindControl<QWidget>(page, CopyName(QLatin1String(prefix), QStringLiteral("Engineer"), n));
             engineerButton->setVisible(engineerButtonsVisible);
         }
         page->FinishStacking();
@@ -65,6 +67,7 @@ MainWindow::MainWindow(bool engineerButtonsVisible, QWidget* parent)
                         {QStringLiteral("rb_Lang1"), QStringLiteral("rb_Lang2"), QStringLiteral("rb_Lang3")});
 
     ShowOnlyPage(1);
+    RefreshControlTable(this);
 }
 
 SkinnedPage* MainWindow::Page(int number) const

@@ -34,6 +34,7 @@
 #include "ui/widgets/SkinLabel.h"
 #include "ui/widgets/SkinPicture.h"
 #include "ui/widgets/SkinPictures.h"
+#include "ui/widgets/ControlTable.h"
 
 namespace orvex {
 namespace {
@@ -85,7 +86,7 @@ WindowController::WindowController(MainWindow& window, Configurator& state, QObj
     // After the page buttons' own handlers, which change the page.
     for (int copy = 1; copy <= 4; ++copy) {
         for (const QString& name : PageButtonNames()) {
-            if (auto* label = window.findChild<SkinLabel*>(CopyName(QStringLiteral("Btn_"), name, copy)))
+            if (auto* label = FindControl<SkinLabel>(&window, CopyName(QStringLiteral("Btn_"), name, copy)))
                 connect(label, &SkinLabel::clicked, this, &WindowController::RefreshShellNames);
         }
     }
@@ -117,8 +118,8 @@ void WindowController::ConnectEngineerPage()
         connect(page, signal, this, [this, target = target] { m_navigation->OpenPage(target); });
     connect(page, &EngineerPage::closeClicked, &m_window, &QWidget::close);
     connect(page, &EngineerPage::dragPressed, this, &WindowController::HideAllMenus);
-    m_drag->AddArea(page->findChild<QWidget*>(QStringLiteral("Img_Logo4")));
-    m_drag->AddArea(page->findChild<QWidget*>(QStringLiteral("Pg_Parameter")));
+    m_drag->AddArea(FindControl<QWidget>(page, QStringLiteral("Img_Logo4")));
+    m_drag->AddArea(FindControl<QWidget>(page, QStringLiteral("Pg_Parameter")));
     // The engineer controls are what gets packed: their edits go to the state,
     // and what other pages change in the state comes back to them.
     connect(page, &EngineerPage::controlEdited, this, [this, page] {
@@ -143,12 +144,12 @@ void WindowController::ConnectWindowButtons()
 {
     for (int copy = 1; copy <= 4; ++copy) {
         const auto label = [&](const char* name) {
-            return m_window.findChild<SkinLabel*>(QStringLiteral("Btn_%1_%2").arg(QLatin1String(name)).arg(copy));
+            return FindControl<SkinLabel>(&m_window, QStringLiteral("Btn_%1_%2").arg(QLatin1String(name)).arg(copy));
         };
         connect(label("Exit"), &SkinLabel::clicked, &m_window, &QWidget::close);
         connect(label("Mini"), &SkinLabel::clicked, &m_window, &QWidget::showMinimized);
         for (int language = 1; language <= 3; ++language) {
-            connect(m_window.findChild<SkinLabel*>(QStringLiteral("Btn_Lang%1_%2").arg(language).arg(copy)),
+            connect(FindControl<SkinLabel>(&m_window, QStringLiteral("Btn_Lang%1_%2").arg(language).arg(copy)),
                     &SkinLabel::clicked, this, [this, language] { SwitchLanguage(language); });
         }
         // Dragging the borderless window by any mouse button on a page background.
@@ -167,7 +168,7 @@ void WindowController::HideAllMenus()
 {
     m_keys->Menus().HideAllMenu();
     for (const char* name : {"Pnl_PCMacro", "Pnl_DevContent"}) {
-        if (QWidget* w = m_window.findChild<QWidget*>(QLatin1String(name)))
+        if (QWidget* w = FindControl<QWidget>(&m_window, QLatin1String(name)))
             w->hide();
     }
 }
@@ -192,11 +193,11 @@ void WindowController::SwitchLanguage(int number)
     for (int language = 1; language <= 3; ++language)
         SetPictureCopies(&m_window, QStringLiteral("Lang%1").arg(language),
                       language == number ? QStringLiteral("SetS_03") : QStringLiteral("SetS_01"));
-    if (auto* marker = m_window.findChild<QRadioButton*>(QStringLiteral("rb_Lang%1").arg(number)))
+    if (auto* marker = FindControl<QRadioButton>(&m_window, QStringLiteral("rb_Lang%1").arg(number)))
         marker->setChecked(true);
-    auto* insertActions = m_window.findChild<QComboBox*>(QStringLiteral("CB_Insert"));
+    auto* insertActions = FindControl<QComboBox>(&m_window, QStringLiteral("CB_Insert"));
     const int insertAction = insertActions ? insertActions->currentIndex() : -1;
-    if (QWidget* delay = m_window.findChild<QWidget*>(QStringLiteral("Gb_Delay")))
+    if (QWidget* delay = FindControl<QWidget>(&m_window, QStringLiteral("Gb_Delay")))
         delay->hide();
 
     m_state.SetLanguageNumber(number);
@@ -205,7 +206,7 @@ void WindowController::SwitchLanguage(int number)
     if (insertActions)
         insertActions->setCurrentIndex(insertAction);
     m_navigation->RefreshAPPage();
-    m_families->ResetRolling(m_window.findChild<SkinLabel*>(QStringLiteral("Btn_Lang%1_1").arg(number)));
+    m_families->ResetRolling(FindControl<SkinLabel>(&m_window, QStringLiteral("Btn_Lang%1_1").arg(number)));
     RefreshShellNames();
 }
 
@@ -219,7 +220,7 @@ void WindowController::ShowImage()
 void WindowController::RefreshErrorAP()
 {
     for (const char* list : {"LB_MacroName", "LB_macro"}) {
-        if (auto* w = m_window.findChild<QListWidget*>(QLatin1String(list)))
+        if (auto* w = FindControl<QListWidget>(&m_window, QLatin1String(list)))
             w->clear();
     }
     m_state.TakeOverImage(LoadFactoryImage(1));
@@ -236,7 +237,7 @@ void WindowController::RefreshErrorAP()
 void WindowController::Start()
 {
     if (QSystemTrayIcon::isSystemTrayAvailable()) {
-        m_tray = new QSystemTrayIcon(QIcon(QStringLiteral(":/skin/AppIcon.png")), this);
+        m_tray = new QSystemTrayIcon(AppIcon(), this);
         m_tray->show();
     }
     try {
@@ -266,7 +267,7 @@ void WindowController::Start()
     m_state.SetLanguageNumber(1);
     ApplyAppearance();
     for (const char* list : {"LB_PCMacroName", "LB_MacroName", "LB_macro", "LB_Name"}) {
-        if (auto* w = m_window.findChild<QListWidget*>(QLatin1String(list)))
+        if (auto* w = FindControl<QListWidget>(&m_window, QLatin1String(list)))
             w->setStyleSheet(QStringLiteral("QListWidget::item { height: %1px; }").arg(m_state.Skin().macroNameHeight));
     }
     m_window.LockPages();

@@ -8,6 +8,7 @@
 
 #include "ui/widgets/SkinLabel.h"
 #include "ui/widgets/SkinPicture.h"
+#include "ui/widgets/ControlTable.h"
 
 namespace orvex {
 namespace {
@@ -106,7 +107,7 @@ QStringList ButtonFamilies::PicturesOf(SkinLabel* label, Family family) const
 void ButtonFamilies::SetPictures(const QStringList& pictures, const QString& resource)
 {
     for (const QString& name : pictures) {
-        if (auto* picture = m_window->findChild<SkinPicture*>(name))
+        if (auto* picture = FindControl<SkinPicture>(m_window, name))
             picture->SetPicture(resource);
     }
 }
@@ -222,7 +223,7 @@ bool ButtonFamilies::PointerOverPressedButton() const
 {
     const QPoint pointer = QCursor::pos();
     for (int copy = 1; copy <= 4; ++copy) {
-        const auto* label = m_window->findChild<SkinLabel*>(QStringLiteral("Btn_%1_%2").arg(m_pressed).arg(copy));
+        const auto* label = FindControl<SkinLabel>(m_window, QStringLiteral("Btn_%1_%2").arg(m_pressed).arg(copy));
         if (label && label->isVisible() && label->rect().contains(label->mapFromGlobal(pointer)))
             return true;
     }

@@ -6,13 +6,14 @@
 #include "ui/widgets/SkinGroups.h"
 #include "ui/widgets/SkinPicture.h"
 #include "ui/widgets/SkinPlacer.h"
+#include "ui/widgets/ControlTable.h"
 
 namespace orvex {
 namespace {
 
 void Picture(QWidget* window, const QString& control, const QString& resource)
 {
-    if (auto* picture = window->findChild<SkinPicture*>(control))
+    if (auto* picture = FindControl<SkinPicture>(window, control))
         picture->SetPicture(resource);
 }
 
@@ -125,8 +126,8 @@ void LoadGeneralSection(QWidget* window, SkinLayout& skin)
     const LayoutSection general = LoadLayoutSection(0);
     ReadGeneralSection(general, skin);
     for (int copy = 1; copy <= 4; ++copy) {
-        auto* picture = window->findChild<QWidget*>(QStringLiteral("Img_Web_%1").arg(copy));
-        auto* label = window->findChild<QWidget*>(QStringLiteral("Btn_Web_%1").arg(copy));
+        auto* picture = FindControl<QWidget>(window, QStringLiteral("Img_Web_%1").arg(copy));
+        auto* label = FindControl<QWidget>(window, QStringLiteral("Btn_Web_%1").arg(copy));
         if (!picture || !label)
             continue;
         picture->move(skin.webX, skin.webY);

@@ -9,6 +9,7 @@
 #include "ui/widgets/AccessibleControl.h"
 
 #include "ui/widgets/SkinPictures.h"
+#include "ui/widgets/ControlTable.h"
 
 namespace orvex {
 
@@ -21,6 +22,9 @@ SkinPicture::SkinPicture(const QString& objectName, QWidget* parent)
 
 void SkinPicture::SetPicture(const QString& resourceName)
 {
+    // A name always stands for the same picture.
+    if (resourceName == m_pictureName)
+        return;
     const QPixmap pixmap = SkinPixmap(resourceName);
     m_pictureName = resourceName;
     setPixmap(pixmap);
@@ -50,7 +54,7 @@ void SkinPicture::mouseDoubleClickEvent(QMouseEvent* event)
 void SetPictureCopies(QWidget* window, const QString& name, const QString& resource)
 {
     for (int copy = 1; copy <= 4; ++copy) {
-        if (auto* picture = window->findChild<SkinPicture*>(QStringLiteral("Img_%1_%2").arg(name).arg(copy)))
+        if (auto* picture = FindControl<SkinPicture>(window, QStringLiteral("Img_%1_%2").arg(name).arg(copy)))
             picture->SetPicture(resource);
     }
 }

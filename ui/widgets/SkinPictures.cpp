@@ -1,6 +1,10 @@
 #include "ui/widgets/SkinPictures.h"
 
 #include <QHash>
+#include <QIcon>
+#include <QResource>
+
+#include "ui/widgets/PackedPicture.h"
 
 namespace orvex {
 
@@ -11,16 +15,25 @@ ResourceError::ResourceError(const QString& message)
 
 QPixmap SkinPixmap(const QString& name)
 {
-    // Pixmaps live on the UI thread only, so a plain cache is enough.
+    // Pixmaps live on the UI thread only, so a plain cache is enough. Every
+    // control showing a picture shares its one pixmap.
     static QHash<QString, QPixmap> cache;
     const auto found = cache.constFind(name);
     if (found != cache.constEnd())
         return *found;
-    QPixmap pixmap(QStringLiteral(":/skin/%1.png").arg(name));
-    if (pixmap.isNull())
+    const QResource resource(QStringLiteral(":/skin/%1.argb").arg(name));
+    QImage picture = resource.isValid() ? UnpackPicture(resource.uncompressedData()) : QImage();
+    if (picture.isNull())
         throw ResourceError(QStringLiteral("Picture resource \"%1\" not found").arg(name));
+    // In place: the pixmap draws from the unpacked bytes themselves.
+    const QPixmap pixmap = QPixmap::fromImage(std::move(picture), Qt::NoFormatConversion);
     cache.insert(name, pixmap);
     return pixmap;
+}
+
+QIcon AppIcon()
+{
+    return QIcon(SkinPixmap(QStringLiteral("AppIcon")));
 }
 
 }  // namespace orvex

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QPixmap>
 #include <QString>
 
@@ -15,8 +16,12 @@ public:
     QString message() const { return QString::fromUtf8(what()); }
 };
 
-// The skin picture of that resource name (":/skin/<name>.png"), loaded once.
-// Throws ResourceError when the program has no such picture.
+// The skin picture of that name (from resources/skin/<name>.png), unpacked
+// once and shared by everything that shows it. Throws ResourceError when the
+// program has no such picture.
 QPixmap SkinPixmap(const QString& name);
+
+// The application's icon (the window, the tray, the task bar).
+QIcon AppIcon();
 
 }  // namespace orvex
