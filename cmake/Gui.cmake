@@ -18,9 +18,9 @@ if(TARGET orvex71_device)
   target_link_libraries(orvex71_gui PUBLIC orvex71_device)
 endif()
 
-# The skin pictures, built in as :/skin/<name>.argb: the committed PNGs packed
-# at build time into the form the window draws them in (no decoding at run
-# time; the resource compressor keeps them small in the program).
+# The skin pictures, built in as :/skin/<name>.argb (sizes in :/skin/index):
+# the committed PNGs packed at build time into the form the window draws them
+# in (no decoding at run time; the resource compressor keeps them small).
 add_executable(orvex71_pack_pictures tools/pack_pictures/main.cpp ui/widgets/PackedPicture.cpp)
 target_include_directories(orvex71_pack_pictures PRIVATE ${CMAKE_SOURCE_DIR})
 target_link_libraries(orvex71_pack_pictures PRIVATE Qt6::Gui)
@@ -28,7 +28,7 @@ file(GLOB ORVEX71_SKIN_FILES CONFIGURE_DEPENDS
   "${CMAKE_SOURCE_DIR}/resources/skin/*.png")
 if(ORVEX71_SKIN_FILES)
   set(ORVEX71_PACKED_DIR ${CMAKE_BINARY_DIR}/packed)
-  set(ORVEX71_PACKED_SKIN)
+  set(ORVEX71_PACKED_SKIN ${ORVEX71_PACKED_DIR}/skin/index)
   foreach(picture ${ORVEX71_SKIN_FILES})
     get_filename_component(name ${picture} NAME_WE)
     list(APPEND ORVEX71_PACKED_SKIN ${ORVEX71_PACKED_DIR}/skin/${name}.argb)

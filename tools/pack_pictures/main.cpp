@@ -1,7 +1,9 @@
 // Packs the committed skin pictures (PNG) into the form the window draws them
 // in (see ui/widgets/PackedPicture.h). Run by the build for every picture:
 //   orvex71_pack_pictures OUTPUT_DIR PICTURE.png ...
-// writes OUTPUT_DIR/<name>.argb.
+// writes OUTPUT_DIR/<name>.argb, and OUTPUT_DIR/index with a line
+// "<name> <width> <height>" per picture, so a control can take a picture's
+// size before (or without) the picture being unpacked.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -22,6 +24,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "cannot create %s\n", argv[1]);
         return 1;
     }
+    QByteArray index;
     for (int i = 2; i < argc; ++i) {
         const QString path = QString::fromLocal8Bit(argv[i]);
         const QImage picture(path);
@@ -30,11 +33,18 @@ int main(int argc, char** argv)
             return 1;
         }
         const QByteArray packed = orvex::PackPicture(picture);
-        QFile file(output.filePath(QFileInfo(path).completeBaseName() + QStringLiteral(".argb")));
+        const QString name = QFileInfo(path).completeBaseName();
+        index += name.toUtf8() + ' ' + QByteArray::number(picture.width()) + ' ' + QByteArray::number(picture.height()) + '\n';
+        QFile file(output.filePath(name + QStringLiteral(".argb")));
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(packed) != packed.size()) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(file.fileName()));
             return 1;
         }
+    }
+    QFile file(output.filePath(QStringLiteral("index")));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(index) != index.size()) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(file.fileName()));
+        return 1;
     }
     return 0;
 }

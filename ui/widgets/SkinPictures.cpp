@@ -31,6 +31,24 @@ QPixmap SkinPixmap(const QString& name)
     return pixmap;
 }
 
+QSize SkinPictureSize(const QString& name)
+{
+    static const QHash<QString, QSize> sizes = [] {
+        QHash<QString, QSize> index;
+        const QResource resource(QStringLiteral(":/skin/index"));
+        for (const QByteArray& line : resource.uncompressedData().split('\n')) {
+            const QList<QByteArray> fields = line.split(' ');
+            if (fields.size() == 3)
+                index.insert(QString::fromUtf8(fields[0]), QSize(fields[1].toInt(), fields[2].toInt()));
+        }
+        return index;
+    }();
+    const auto found = sizes.constFind(name);
+    if (found == sizes.constEnd())
+        throw ResourceError(QStringLiteral("Picture resource \"%1\" not found").arg(name));
+    return *found;
+}
+
 QIcon AppIcon()
 {
     return QIcon(SkinPixmap(QStringLiteral("AppIcon")));

@@ -21,6 +21,10 @@ public:
 // program has no such picture.
 QPixmap SkinPixmap(const QString& name);
 
+// The size of the skin picture of that name, known without unpacking it.
+// Throws ResourceError when the program has no such picture.
+QSize SkinPictureSize(const QString& name);
+
 // The application's icon (the window, the tray, the task bar).
 QIcon AppIcon();
 
