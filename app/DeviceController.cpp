@@ -258,6 +258,8 @@ void DeviceController::DeviceLost()
 
 void DeviceController::SupervisionStep()
 {
+    // The pages a found mouse fills exist by now; made sure of here.
+    m_controller.FinishStart();
     if (m_supervising || m_flowRunning)
         return;
     m_supervising = true;

@@ -42,24 +42,19 @@ MainWindow::MainWindow(bool engineerButtonsVisible, QWidget* parent)
     for (int n = 1; n <= 4; ++n) {
         auto* page = new SkinnedPage(n, this);
         m_pages[n - 1] = page;
-        switch (n) {
-        case 1: CreateMainPageControls(page); break;
-        case 2: CreateAdvancedPageControls(page); break;
-        case 3: CreateLightPageControls(page); break;
-        case 4: CreateMacroPageControls(page); break;
-        }
+        if (n == 1)
+            CreateMainPageControls(page);
         CreatePageChrome(page, n);
         for (const char* prefix : {"Img_", "Btn_"}) {
             QWidget* engineerButton =
-                FindControl<QWidget>(page, CopyName(QLatin1String(prefix), QStringLiteral("Engineer"), n));
+                page->findChild<QWidget*>(CopyName(QLatin1String(prefix), QStringLiteral("Engineer"), n));
             engineerButton->setVisible(engineerButtonsVisible);
         }
         page->FinishStacking();
     }
 
-    m_engineerPage = new EngineerPage(this);
+    m_engineerPage = new EngineerPage(this, EngineerPage::DeferControls::Yes);
 
-    CreateFunctionMenus(this);
     AddHiddenRadioGroup(this, QStringLiteral("gbCurrentPage"),
                         {QStringLiteral("rb_1"), QStringLiteral("rb_2"), QStringLiteral("rb_4"),
                          QStringLiteral("rb_5"), QStringLiteral("rb_6"), QStringLiteral("rb_7")});
@@ -67,6 +62,34 @@ MainWindow::MainWindow(bool engineerButtonsVisible, QWidget* parent)
                         {QStringLiteral("rb_Lang1"), QStringLiteral("rb_Lang2"), QStringLiteral("rb_Lang3")});
 
     ShowOnlyPage(1);
+    for (QObject* child : children())
+        m_builtAtConstruction.insert(child);
+    RefreshControlTable(this);
+}
+
+void MainWindow::BuildDeferredParts()
+{
+    if (m_deferredPartsBuilt)
+        return;
+    m_deferredPartsBuilt = true;
+    // What was put on the window since its construction (the status line)
+    // stays above the menus, as when everything was built at once.
+    const QObjectList before = children();
+
+    CreateAdvancedPageControls(m_pages[1]);
+    CreateLightPageControls(m_pages[2]);
+    CreateMacroPageControls(m_pages[3]);
+    // Built under hidden pages, they show with their page; the page covers
+    // and the exit and minimise buttons go back on top.
+    for (int n = 2; n <= 4; ++n)
+        m_pages[n - 1]->FinishStacking();
+    m_engineerPage->BuildControls();
+    CreateFunctionMenus(this);
+    for (QObject* child : before) {
+        auto* widget = qobject_cast<QWidget*>(child);
+        if (widget && !widget->isWindow() && !m_builtAtConstruction.contains(child))
+            widget->raise();
+    }
     RefreshControlTable(this);
 }
 

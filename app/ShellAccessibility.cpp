@@ -78,7 +78,7 @@ void MarkShellControls(MainWindow& window)
     }
 }
 
-void NameShellControls(MainWindow& window, QWidget& loadingForm, const Configurator& state)
+void NameShellControls(MainWindow& window, QWidget* loadingForm, const Configurator& state)
 {
     window.setAccessibleName(QStringLiteral("ORVEX71 Gaming Mouse v1.0"));
     for (int copy = 1; copy <= 4; ++copy) {
@@ -90,7 +90,8 @@ void NameShellControls(MainWindow& window, QWidget& loadingForm, const Configura
             }
         }
     }
-    loadingForm.setAccessibleName(ShellTextIn(ShellText::Loading, state.LanguageNumber()));
+    if (loadingForm)
+        loadingForm->setAccessibleName(ShellTextIn(ShellText::Loading, state.LanguageNumber()));
     // The engineer page's close picture.
     if (QWidget* close = FindControl<QWidget>(&window, QStringLiteral("Btn_Close")))
         SetControlRole(close, QAccessible::Button, state.Text(QStringLiteral("Str003")));

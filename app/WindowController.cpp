@@ -9,6 +9,7 @@
 #include <QSystemTrayIcon>
 
 #include "app/Configurator.h"
+#include "app/DeferredStart.h"
 #include "app/DeviceStatusLine.h"
 #include "app/LoadingForm.h"
 #include "app/MacroNaming.h"
@@ -72,16 +73,9 @@ WindowController::WindowController(MainWindow& window, Configurator& state, QObj
     pages.refreshEngineerRows = [this] { ShowEngineerRows(); };
     m_navigation = std::make_unique<Navigation>(window, state, pages);
 
-    m_loading = std::make_unique<LoadingForm>();
-    m_naming = std::make_unique<MacroNaming>(window, state);
-    m_macroPage = std::make_unique<MacroPage>(window, state, *m_families);
     m_drag = std::make_unique<WindowDrag>(&window);
     m_statusLine = new DeviceStatusLine(&window, state);
-    m_keys = std::make_unique<KeyPages>(&window, state, *m_families);
-    m_perf = std::make_unique<PerformancePages>(&window, window.Engineer(), state, [this] { HideAllMenus(); },
-                                                std::make_unique<PointerSettingsApplier>(), PointerSettingsStore());
     ConnectWindowButtons();
-    ConnectEngineerPage();
     MarkShellControls(window);
     // After the page buttons' own handlers, which change the page.
     for (int copy = 1; copy <= 4; ++copy) {
@@ -92,9 +86,20 @@ WindowController::WindowController(MainWindow& window, Configurator& state, QObj
     }
 }
 
+void WindowController::CreatePageControllers()
+{
+    m_families->BindLabels(&m_window);
+    m_naming = std::make_unique<MacroNaming>(m_window, m_state);
+    m_macroPage = std::make_unique<MacroPage>(m_window, m_state, *m_families);
+    m_keys = std::make_unique<KeyPages>(&m_window, m_state, *m_families);
+    m_perf = std::make_unique<PerformancePages>(&m_window, m_window.Engineer(), m_state, [this] { HideAllMenus(); },
+                                                std::make_unique<PointerSettingsApplier>(), PointerSettingsStore());
+    ConnectEngineerPage();
+}
+
 void WindowController::RefreshShellNames()
 {
-    NameShellControls(m_window, *m_loading, m_state);
+    NameShellControls(m_window, m_loading.get(), m_state);
 }
 
 void WindowController::TransferEnded()
@@ -135,7 +140,8 @@ void WindowController::ConnectEngineerPage()
 
 void WindowController::ShowEngineerRows()
 {
-    TLRefreshProfileKeys(&m_window, m_state);
+    if (m_window.Engineer()->ControlsBuilt())
+        TLRefreshProfileKeys(&m_window, m_state);
 }
 
 WindowController::~WindowController() = default;
@@ -166,7 +172,8 @@ void WindowController::ShowError(const QString& text)
 
 void WindowController::HideAllMenus()
 {
-    m_keys->Menus().HideAllMenu();
+    if (m_keys)
+        m_keys->Menus().HideAllMenu();
     for (const char* name : {"Pnl_PCMacro", "Pnl_DevContent"}) {
         if (QWidget* w = FindControl<QWidget>(&m_window, QLatin1String(name)))
             w->hide();
@@ -178,7 +185,8 @@ bool WindowController::ApplyAppearance()
     try {
         ApplySkinLayout(&m_window, m_state.LanguageNumber(), m_state.Page(), m_state.Skin());
         ApplyLanguage(&m_window, m_state.Language(), m_state.AllLanguages());
-        m_macroPage->AppearanceApplied();
+        if (m_macroPage)
+            m_macroPage->AppearanceApplied();
         return true;
     } catch (const LayoutError& error) {
         ShowError(QString::fromUtf8(error.what()));
@@ -212,7 +220,10 @@ void WindowController::SwitchLanguage(int number)
 
 void WindowController::ShowImage()
 {
-    m_perf->RefreshUI();
+    if (m_perf)
+        m_perf->RefreshUI();
+    else
+        ShowComboKeyMarks(&m_window, m_state.Settings());
     ShowEngineerRows();
     ShowKeyModeOfImage(&m_window, m_state);
 }
@@ -236,10 +247,8 @@ void WindowController::RefreshErrorAP()
 
 void WindowController::Start()
 {
-    if (QSystemTrayIcon::isSystemTrayAvailable()) {
-        m_tray = new QSystemTrayIcon(AppIcon(), this);
-        m_tray->show();
-    }
+    // With what the controllers put on the window.
+    RefreshControlTable(&m_window);
     try {
         // The window takes the size of the skin background.
         const QPixmap background = SkinPixmap(QStringLiteral("L1_BackGround"));
@@ -258,13 +267,44 @@ void WindowController::Start()
     } catch (const ResourceError& error) {
         ShowError(error.message());
     }
+
+    m_state.SetLanguageNumber(1);
+    ApplyAppearance();
+    m_window.LockPages();
+    RefreshErrorAP();
+    SwitchLanguage(1);
+    m_window.update();
+    // The rest of the window is built right after its first frame.
+    m_deferredStart = std::make_unique<DeferredStart>(m_window, [this] { FinishStart(); });
+}
+
+void WindowController::FinishStart()
+{
+    if (m_started)
+        return;
+    m_started = true;
+
+    if (QSystemTrayIcon::isSystemTrayAvailable()) {
+        m_tray = new QSystemTrayIcon(AppIcon(), this);
+        m_tray->show();
+    }
+    m_loading = std::make_unique<LoadingForm>();
+    m_window.BuildDeferredParts();
+    CreatePageControllers();
+    RefreshControlTable(&m_window);
+    try {
+        LoadPageImages(&m_window, m_state.Page());
+    } catch (const ResourceError& error) {
+        ShowError(error.message());
+    }
     const LibraryOutcome library = m_state.LoadLibrary();
     if (!library.Succeeded())
         ShowError(library.errorText);
     m_state.SetEngineerLanguage(TermLanguageForLocale(QLocale::system()));
     m_window.Engineer()->ApplyEngineerCaptions(m_state.EngineerLanguage());
 
-    m_state.SetLanguageNumber(1);
+    // The steps of the start-up order that reach the parts built now, again
+    // in their order; on the parts built before they change nothing.
     ApplyAppearance();
     for (const char* list : {"LB_PCMacroName", "LB_MacroName", "LB_macro", "LB_Name"}) {
         if (auto* w = FindControl<QListWidget>(&m_window, QLatin1String(list)))
@@ -273,8 +313,13 @@ void WindowController::Start()
     m_window.LockPages();
     RefreshErrorAP();
     m_perf->RefreshPointerSettings();
-    SwitchLanguage(1);
-    m_window.update();
+    SwitchLanguage(m_state.LanguageNumber());
+    Q_EMIT started();
+}
+
+bool WindowController::Started() const
+{
+    return m_started;
 }
 
 }  // namespace orvex

@@ -37,7 +37,11 @@ ButtonFamilies::ButtonFamilies(QWidget* window, Context context, QObject* parent
     m_labelRun->setObjectName(QStringLiteral("LabelRun"));
     m_labelRun->setInterval(200);
     connect(m_labelRun, &QTimer::timeout, this, &ButtonFamilies::RollCaption);
+    BindLabels(window);
+}
 
+void ButtonFamilies::BindLabels(QWidget* window)
+{
     static const QRegularExpression familyA(QStringLiteral("^Btn_(Confirm|Apply|Read|Confirm1|Confirm2|Confirm3)_[1-4]$"));
     static const QRegularExpression familyB(QStringLiteral("^Btn_(Main|Second|Adv|Breath|Macro|Engineer|Save|Load)_[1-4]$"));
     static const QRegularExpression familyD(QStringLiteral("^Btn_Lang[1-3]_[1-4]$"));
@@ -55,6 +59,9 @@ ButtonFamilies::ButtonFamilies(QWidget* window, Context context, QObject* parent
         {&macro, Family::Macro}, {&insert, Family::Insert},
     };
     for (SkinLabel* label : window->findChildren<SkinLabel*>()) {
+        if (m_bound.contains(label))
+            continue;
+        m_bound.insert(label);
         for (const auto& [pattern, family] : families) {
             if (pattern->match(label->objectName()).hasMatch()) {
                 Bind(label, family);

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 
 #include <functional>
@@ -39,6 +40,10 @@ public:
     };
 
     ButtonFamilies(QWidget* window, Context context, QObject* parent = nullptr);
+
+    // Binds the buttons of the window not bound yet (those of a part of the
+    // window built after the families were made).
+    void BindLabels(QWidget* window);
 
     // The pressed picture of a family A button, in all four copies. It stays
     // until the pointer leaves the button: the page cover that a transfer
@@ -83,6 +88,7 @@ private:
 
     QWidget* m_window;
     Context m_context;
+    QSet<const QObject*> m_bound;
     QTimer* m_labelRun;
     QPointer<QLabel> m_hovered;
     QString m_rememberedCaption;

@@ -47,6 +47,12 @@ QWidget* ControlTable::Find(const QWidget* root, const QString& name)
     return control;
 }
 
+QWidget* ControlTable::Indexed(const QWidget* root, const QString& name) const
+{
+    QWidget* control = m_controls.value(name);
+    return control && (root == m_window || root->isAncestorOf(control)) ? control : nullptr;
+}
+
 void RefreshControlTable(const QWidget* widget)
 {
     ControlTable::Of(widget).Refresh();

@@ -26,6 +26,10 @@ public:
 
     // The control of that name inside root (not root itself), or nullptr.
     QWidget* Find(const QWidget* root, const QString& name);
+    // The same, among the controls indexed at the last Refresh only: for
+    // passes over the controls the window was built with, where a name the
+    // window lacks (a part not built yet) must cost no search.
+    QWidget* Indexed(const QWidget* root, const QString& name) const;
 
 private:
     explicit ControlTable(QWidget* window);
@@ -47,6 +51,13 @@ T* FindControl(const QWidget* root, const QString& name)
         return found;
     // Another control of the same name but of the asked type.
     return root->template findChild<T*>(name);
+}
+
+// root's control of that name as the window was built (see Indexed).
+template <typename T = QWidget>
+T* FindBuiltControl(const QWidget* root, const QString& name)
+{
+    return root ? qobject_cast<T*>(ControlTable::Of(root).Indexed(root, name)) : nullptr;
 }
 
 // Indexes the controls of widget's window again: for a part built later.

@@ -127,7 +127,7 @@ QString TranslatedCaption(const QString& caption, const LanguageTable& language,
 void ApplyLanguage(QWidget* window, const LanguageTable& language, const LanguageTables& allLanguages)
 {
     // The window's own controls, not those of a small dialog open over it.
-    const auto control = [window](const QString& name) { return FindControl(window, name); };
+    const auto control = [window](const QString& name) { return FindBuiltControl(window, name); };
 
     const QStringList families = FontFamiliesFor(language.fontName());
     for (const QString& name : FontControls(window)) {

@@ -71,7 +71,7 @@ void SkinPicture::mouseDoubleClickEvent(QMouseEvent* event)
 void SetPictureCopies(QWidget* window, const QString& name, const QString& resource)
 {
     for (int copy = 1; copy <= 4; ++copy) {
-        if (auto* picture = FindControl<SkinPicture>(window, QStringLiteral("Img_%1_%2").arg(name).arg(copy)))
+        if (auto* picture = FindBuiltControl<SkinPicture>(window, QStringLiteral("Img_%1_%2").arg(name).arg(copy)))
             picture->SetPicture(resource);
     }
 }
