@@ -1,6 +1,5 @@
 #include "app/MainWindow.h"
 
-#include <QBitmap>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QIcon>
@@ -22,13 +21,6 @@
 #include "ui/widgets/ControlTable.h"
 
 namespace orvex {
-namespace {
-
-// The colour the skin uses for see-through pixels.
-constexpr QRgb kSeeThrough = qRgb(128, 0, 0);
-
-}  // namespace
-
 MainWindow::MainWindow(bool engineerButtonsVisible, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
 {
@@ -160,8 +152,7 @@ void MainWindow::FitWindowToEngineerPage()
 
 void MainWindow::ShapeToPicture(const QPixmap& picture)
 {
-    const QImage image = picture.toImage().convertToFormat(QImage::Format_RGB32);
-    m_shape = QRegion(QBitmap::fromImage(image.createMaskFromColor(kSeeThrough, Qt::MaskInColor)));
+    m_shape = SkinPictureOutline(picture);
     m_shapePicture = picture;
     if (VisiblePage() != 6)
         setMask(m_shape);

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class QLabel;
 class QUrl;
@@ -77,6 +78,8 @@ public:
 
 private:
     enum class Family { A, B, D, I, J, H, Web, Key, Macro, Insert };
+    // The family a button label belongs to by its name, if any.
+    static std::optional<Family> FamilyOf(const QString& name);
     void Bind(SkinLabel* label, Family family);
     void Enter(SkinLabel* label, Family family);
     void Leave(SkinLabel* label, Family family);

@@ -49,6 +49,52 @@ QSize SkinPictureSize(const QString& name)
     return *found;
 }
 
+QRegion SkinPictureOutline(const QPixmap& picture)
+{
+    static constexpr QRgb kSeeThrough = qRgb(128, 0, 0);
+    QImage image = picture.toImage();
+    if (image.format() != QImage::Format_RGB32 && image.format() != QImage::Format_ARGB32_Premultiplied)
+        image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    // The colour as stored, its alpha ignored.
+    const auto seeThrough = [](QRgb pixel) { return (pixel | 0xFF000000u) == kSeeThrough; };
+    // Runs of kept pixels row by row; rows with the same runs as the row
+    // above widen its band instead of adding rectangles.
+    QList<QRect> rects;
+    QList<QRect> runs;
+    QList<QRect> previousRuns;
+    qsizetype bandStart = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        runs.clear();
+        for (int x = 0; x < image.width();) {
+            if (seeThrough(line[x])) {
+                ++x;
+                continue;
+            }
+            const int start = x;
+            while (x < image.width() && !seeThrough(line[x]))
+                ++x;
+            runs.append(QRect(start, y, x - start, 1));
+        }
+        const bool sameAsAbove = y > 0 && runs.size() == previousRuns.size() &&
+                                 std::equal(runs.cbegin(), runs.cend(), previousRuns.cbegin(),
+                                            [](const QRect& a, const QRect& b) {
+                                                return a.left() == b.left() && a.width() == b.width();
+                                            });
+        if (sameAsAbove) {
+            for (qsizetype i = bandStart; i < rects.size(); ++i)
+                rects[i].setBottom(y);
+        } else {
+            bandStart = rects.size();
+            rects.append(runs);
+        }
+        std::swap(runs, previousRuns);
+    }
+    QRegion outline;
+    outline.setRects(rects.constData(), int(rects.size()));
+    return outline;
+}
+
 QIcon AppIcon()
 {
     return QIcon(SkinPixmap(QStringLiteral("AppIcon")));

@@ -2,6 +2,7 @@
 
 #include <QIcon>
 #include <QPixmap>
+#include <QRegion>
 #include <QString>
 
 #include <stdexcept>
@@ -24,6 +25,10 @@ QPixmap SkinPixmap(const QString& name);
 // The size of the skin picture of that name, known without unpacking it.
 // Throws ResourceError when the program has no such picture.
 QSize SkinPictureSize(const QString& name);
+
+// The outline of a skin picture: every pixel but those of the see-through
+// colour RGB(128, 0, 0), which a shaped window or dialog leaves out.
+QRegion SkinPictureOutline(const QPixmap& picture);
 
 // The application's icon (the window, the tray, the task bar).
 QIcon AppIcon();
