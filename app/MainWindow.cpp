@@ -68,6 +68,10 @@ void MainWindow::BuildDeferredParts()
     // stays above the menus, as when everything was built at once.
     const QObjectList before = children();
 
+    for (int n = 2; n <= 4; ++n) {
+        const QList<QWidget*> existing = m_pages[n - 1]->findChildren<QWidget*>();
+        m_pageShells[n - 1] = QSet<QWidget*>(existing.cbegin(), existing.cend());
+    }
     CreateAdvancedPageControls(m_pages[1]);
     CreateLightPageControls(m_pages[2]);
     CreateMacroPageControls(m_pages[3]);
@@ -83,6 +87,38 @@ void MainWindow::BuildDeferredParts()
             widget->raise();
     }
     RefreshControlTable(this);
+}
+
+void MainWindow::OrderDeferredTabChain()
+{
+    // A page's own controls come before its copy of the window and page
+    // buttons in the Tab order, right after its cover, as when every page was
+    // built at once. Tab order can only be set between widgets that take the
+    // focus, so each takes it for the moment of the move.
+    const auto move = [](QWidget* previous, QWidget* next) {
+        const Qt::FocusPolicy previousPolicy = previous->focusPolicy();
+        const Qt::FocusPolicy nextPolicy = next->focusPolicy();
+        previous->setFocusPolicy(Qt::TabFocus);
+        next->setFocusPolicy(Qt::TabFocus);
+        QWidget::setTabOrder(previous, next);
+        previous->setFocusPolicy(previousPolicy);
+        next->setFocusPolicy(nextPolicy);
+    };
+    for (int n = 2; n <= 4; ++n) {
+        QList<QWidget*> built;
+        for (QWidget* w = nextInFocusChain(); w != this; w = w->nextInFocusChain()) {
+            // A widget with a focus proxy (a list's viewport) stands for its
+            // proxy, which is moved itself.
+            if (m_pages[n - 1]->isAncestorOf(w) && !m_pageShells[n - 1].contains(w) && !w->focusProxy())
+                built << w;
+        }
+        QWidget* previous = m_pages[n - 1]->Cover();
+        for (QWidget* w : built) {
+            move(previous, w);
+            previous = w;
+        }
+        m_pageShells[n - 1].clear();
+    }
 }
 
 SkinnedPage* MainWindow::Page(int number) const

@@ -30,6 +30,10 @@ public:
     // runs it right after the first frame.
     void BuildDeferredParts();
     bool DeferredPartsBuilt() const { return m_deferredPartsBuilt; }
+    // Puts the controls built by BuildDeferredParts where the Tab order had
+    // them when the whole window was built at once; after their roles (which
+    // let them take the focus) were given.
+    void OrderDeferredTabChain();
 
     static constexpr int kEngineerPageWidth = 1076;
     static constexpr int kEngineerPageHeight = 640;
@@ -64,6 +68,8 @@ protected:
 private:
     std::array<SkinnedPage*, 4> m_pages{};
     bool m_deferredPartsBuilt = false;
+    // The widgets of pages 2..4 before their controls were built.
+    std::array<QSet<QWidget*>, 4> m_pageShells;
     // The window's children when its constructor ended (compared, never used).
     QSet<QObject*> m_builtAtConstruction;
     EngineerPage* m_engineerPage = nullptr;

@@ -76,6 +76,7 @@ WindowController::WindowController(MainWindow& window, Configurator& state, QObj
     m_drag = std::make_unique<WindowDrag>(&window);
     m_statusLine = new DeviceStatusLine(&window, state);
     ConnectWindowButtons();
+    MarkKeyPageControls(&window);
     MarkShellControls(window);
     // After the page buttons' own handlers, which change the page.
     for (int copy = 1; copy <= 4; ++copy) {
@@ -291,6 +292,7 @@ void WindowController::FinishStart()
     m_loading = std::make_unique<LoadingForm>();
     m_window.BuildDeferredParts();
     CreatePageControllers();
+    m_window.OrderDeferredTabChain();
     RefreshControlTable(&m_window);
     try {
         LoadPageImages(&m_window, m_state.Page());

@@ -30,6 +30,15 @@ QString RowButtonName(int number)
 
 }  // namespace
 
+void MarkKeyPageControls(QWidget* window)
+{
+    // A button that opens a menu of functions.
+    for (int k = 1; k <= kButtons; ++k)
+        SetControlRole(FindControl<SkinLabel>(window, KeyLabelName(k)), QAccessible::ButtonMenu);
+    for (int which = 1; which <= 2; ++which)
+        SetControlRole(FindControl<SkinLabel>(window, QStringLiteral("IB_ComboKey%1").arg(which)), QAccessible::CheckBox);
+}
+
 KeyPages::KeyPages(QWidget* window, Configurator& state, ButtonFamilies& families, QObject* parent)
     : QObject(parent)
     , m_window(window)
@@ -37,20 +46,14 @@ KeyPages::KeyPages(QWidget* window, Configurator& state, ButtonFamilies& familie
     , m_families(families)
     , m_menus(new ButtonMenus(window, state, this))
 {
+    MarkKeyPageControls(window);
     for (int k = 1; k <= kButtons; ++k) {
-        auto* label = FindControl<SkinLabel>(window, KeyLabelName(k));
-        if (!label)
-            continue;
-        // A button that opens a menu of functions.
-        SetControlRole(label, QAccessible::ButtonMenu);
-        connect(label, &SkinLabel::clicked, this, [this, label, k] { OpenFromLabel(label, k); });
+        if (auto* label = FindControl<SkinLabel>(window, KeyLabelName(k)))
+            connect(label, &SkinLabel::clicked, this, [this, label, k] { OpenFromLabel(label, k); });
     }
     for (int which = 1; which <= 2; ++which) {
-        auto* label = FindControl<SkinLabel>(window, QStringLiteral("IB_ComboKey%1").arg(which));
-        if (!label)
-            continue;
-        SetControlRole(label, QAccessible::CheckBox);
-        connect(label, &SkinLabel::clicked, this, [this, which] { ToggleComboKey(which); });
+        if (auto* label = FindControl<SkinLabel>(window, QStringLiteral("IB_ComboKey%1").arg(which)))
+            connect(label, &SkinLabel::clicked, this, [this, which] { ToggleComboKey(which); });
     }
     if (auto* engineer = window->findChild<EngineerPage*>()) {
         connect(engineer, &EngineerPage::keyButtonClicked, this, [this, engineer](int number) {

@@ -56,25 +56,26 @@ QRegion SkinPictureOutline(const QPixmap& picture)
     if (image.format() != QImage::Format_RGB32 && image.format() != QImage::Format_ARGB32_Premultiplied)
         image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     // The colour as stored, its alpha ignored.
-    const auto seeThrough = [](QRgb pixel) { return (pixel | 0xFF000000u) == kSeeThrough; };
+    constexpr quint32 kOpaque = 0xFF000000u;
     // Runs of kept pixels row by row; rows with the same runs as the row
     // above widen its band instead of adding rectangles.
     QList<QRect> rects;
     QList<QRect> runs;
     QList<QRect> previousRuns;
     qsizetype bandStart = 0;
+    const int width = image.width();
     for (int y = 0; y < image.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        const auto* line = reinterpret_cast<const quint32*>(image.constScanLine(y));
         runs.clear();
-        for (int x = 0; x < image.width();) {
-            if (seeThrough(line[x])) {
+        int x = 0;
+        while (x < width) {
+            while (x < width && (line[x] | kOpaque) == kSeeThrough)
                 ++x;
-                continue;
-            }
             const int start = x;
-            while (x < image.width() && !seeThrough(line[x]))
+            while (x < width && (line[x] | kOpaque) != kSeeThrough)
                 ++x;
-            runs.append(QRect(start, y, x - start, 1));
+            if (x > start)
+                runs.append(QRect(start, y, x - start, 1));
         }
         const bool sameAsAbove = y > 0 && runs.size() == previousRuns.size() &&
                                  std::equal(runs.cbegin(), runs.cend(), previousRuns.cbegin(),
