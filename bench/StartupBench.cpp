@@ -88,8 +88,9 @@ int main(int argc, char** argv)
     const std::optional<Run> warmUp = TimeToFirstPaint(configurator, {QStringLiteral("--simulate")}, environment);
     if (!warmUp)
         return 1;
-    const QList<QByteArray> size = warmUp->size.split('x');
-    const QStringList bareArguments{QString::fromLatin1(size.value(0, "1030")), QString::fromLatin1(size.value(1, "660"))};
+    // (A configurator that does not tell its size has the skin's, 1030 x 660.)
+    const QList<QByteArray> size = (warmUp->size.isEmpty() ? QByteArray("1030x660") : warmUp->size).split('x');
+    const QStringList bareArguments{QString::fromLatin1(size.value(0)), QString::fromLatin1(size.value(1))};
     if (!TimeToFirstPaint(bare, bareArguments, environment))
         return 1;
     std::printf("warm-up: %.1f ms, peak %.1f MB, window %s\n", warmUp->ms, warmUp->peakMb, warmUp->size.constData());
