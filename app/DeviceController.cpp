@@ -22,6 +22,7 @@
 #include "perf/widgets/PerformancePages.h"
 #include "ui/widgets/ButtonFamilies.h"
 #include "ui/widgets/SkinLabel.h"
+#include "ui/widgets/ControlTable.h"
 
 namespace orvex {
 namespace {
@@ -111,7 +112,7 @@ void DeviceController::ConnectButtons()
 {
     const auto bind = [this](const QString& name, std::function<void()> handler) {
         for (int copy = 1; copy <= 4; ++copy) {
-            if (auto* label = m_window.findChild<SkinLabel*>(QStringLiteral("Btn_%1_%2").arg(name).arg(copy)))
+            if (auto* label = FindControl<SkinLabel>(&m_window, QStringLiteral("Btn_%1_%2").arg(name).arg(copy)))
                 connect(label, &SkinLabel::clicked, this, handler);
         }
     };
@@ -247,7 +248,7 @@ void DeviceController::DeviceLost()
     m_controller.HideAllMenus();
     m_state.SetNoDevicePage(false);
     m_controller.RefreshErrorAP();
-    if (auto* list = m_window.findChild<QListWidget*>(QStringLiteral("LB_macro")))
+    if (auto* list = FindControl<QListWidget>(&m_window, QStringLiteral("LB_macro")))
         list->clear();
     m_window.LockPages();
     m_devTimer.start();
@@ -257,6 +258,8 @@ void DeviceController::DeviceLost()
 
 void DeviceController::SupervisionStep()
 {
+    // The pages a found mouse fills exist by now; made sure of here.
+    m_controller.FinishStart();
     if (m_supervising || m_flowRunning)
         return;
     m_supervising = true;

@@ -33,9 +33,10 @@ protected:
     {
         if (event->type() == QEvent::Paint && !m_seen) {
             m_seen = true;
+            const QSize size = static_cast<QWidget*>(watched)->size();
             // After this paint has been delivered.
-            QTimer::singleShot(0, [] {
-                std::printf("first-paint peak_rss_kb=%ld\n", PeakRssKb());
+            QTimer::singleShot(0, [size] {
+                std::printf("first-paint peak_rss_kb=%ld size=%dx%d\n", PeakRssKb(), size.width(), size.height());
                 std::fflush(stdout);
                 QCoreApplication::exit(0);
             });

@@ -9,6 +9,7 @@
 #include "device/KeyPoller.h"
 #include "device/Transaction.h"
 #include "perf/widgets/EngineerPage.h"
+#include "ui/widgets/ControlTable.h"
 
 namespace orvex {
 namespace {
@@ -37,7 +38,7 @@ KeyTestController::~KeyTestController()
 
 QAbstractButton* KeyTestController::TestButton() const
 {
-    return m_window.Engineer()->findChild<QAbstractButton*>(QStringLiteral("btn_TestKeys"));
+    return FindControl<QAbstractButton>(m_window.Engineer(), QStringLiteral("btn_TestKeys"));
 }
 
 void KeyTestController::btn_TestKeysClick()
@@ -89,7 +90,7 @@ void KeyTestController::btn_TestKeysClick()
 
 void KeyTestController::SetRowButtonVisible(int button, bool visible)
 {
-    if (auto* key = m_window.Engineer()->findChild<QWidget*>(QStringLiteral("btn_Key%1").arg(100 + button)))
+    if (auto* key = FindControl<QWidget>(m_window.Engineer(), QStringLiteral("btn_Key%1").arg(100 + button)))
         key->setVisible(visible);
 }
 

@@ -10,6 +10,7 @@
 #include "ui/LayoutResource.h"
 #include "ui/widgets/SkinLabel.h"
 #include "ui/widgets/SkinPictures.h"
+#include "ui/widgets/ControlTable.h"
 
 namespace orvex {
 
@@ -19,10 +20,10 @@ MacroNaming::MacroNaming(MainWindow& window, Configurator& state, QObject* paren
     , m_state(state)
 {
     for (const char* name : {"Btn_New", "Btn_NewMacro"}) {
-        if (auto* label = window.findChild<SkinLabel*>(QLatin1String(name)))
+        if (auto* label = FindControl<SkinLabel>(&window, QLatin1String(name)))
             connect(label, &SkinLabel::clicked, this, [this] { OpenNaming(-1); });
     }
-    if (auto* label = window.findChild<SkinLabel*>(QStringLiteral("Btn_NewName"))) {
+    if (auto* label = FindControl<SkinLabel>(&window, QStringLiteral("Btn_NewName"))) {
         connect(label, &SkinLabel::clicked, this, [this] {
             if (SelectedRow() >= 0)
                 OpenNaming(SelectedRow());
@@ -32,7 +33,7 @@ MacroNaming::MacroNaming(MainWindow& window, Configurator& state, QObject* paren
 
 int MacroNaming::SelectedRow() const
 {
-    const auto* list = m_window.findChild<QListWidget*>(QStringLiteral("LB_PCMacroName"));
+    const auto* list = FindControl<QListWidget>(&m_window, QStringLiteral("LB_PCMacroName"));
     return list ? list->currentRow() : -1;
 }
 
@@ -41,7 +42,7 @@ MacroNameDialog* MacroNaming::OpenNaming(int row)
     if (row < 0 && m_state.Library().IsFull())
         return nullptr;
     for (const char* menu : {"Pnl_PCMacro", "Pnl_DevContent"}) {
-        if (QWidget* w = m_window.findChild<QWidget*>(QLatin1String(menu)))
+        if (QWidget* w = FindControl<QWidget>(&m_window, QLatin1String(menu)))
             w->hide();
     }
     MacroNameDialog* dialog = nullptr;
@@ -73,7 +74,7 @@ void MacroNaming::ApplyMacroName(int row, const QString& name)
         return;  // an empty name changes nothing
     const MacroLibrary& library = m_state.Library();
     RefreshPCMacroName(&m_window, library);
-    if (auto* list = m_window.findChild<QListWidget*>(QStringLiteral("LB_PCMacroName")))
+    if (auto* list = FindControl<QListWidget>(&m_window, QStringLiteral("LB_PCMacroName")))
         list->setCurrentRow(row < 0 ? library.Count() - 1 : row);
     if (!outcome.Succeeded())
         ShowMessage(&m_window, m_state, outcome.errorText);

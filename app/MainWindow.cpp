@@ -1,6 +1,5 @@
 #include "app/MainWindow.h"
 
-#include <QBitmap>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QIcon>
@@ -18,34 +17,25 @@
 #include "ui/widgets/AccessibleControl.h"
 #include "ui/widgets/ControlFactory.h"
 #include "ui/widgets/FontSubstitutes.h"
+#include "ui/widgets/SkinPictures.h"
+#include "ui/widgets/ControlTable.h"
 
 namespace orvex {
-namespace {
-
-// The colour the skin uses for see-through pixels.
-constexpr QRgb kSeeThrough = qRgb(128, 0, 0);
-
-}  // namespace
-
 MainWindow::MainWindow(bool engineerButtonsVisible, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("TForm1"));
     setWindowTitle(QStringLiteral("ORVEX71 Gaming Mouse v1.0"));
     setAttribute(Qt::WA_TranslucentBackground);
-    setWindowIcon(QIcon(QStringLiteral(":/skin/AppIcon.png")));
+    setWindowIcon(AppIcon());
     InstallAccessibleControls();
     InstallFontSubstitutes();
 
     for (int n = 1; n <= 4; ++n) {
         auto* page = new SkinnedPage(n, this);
         m_pages[n - 1] = page;
-        switch (n) {
-        case 1: CreateMainPageControls(page); break;
-        case 2: CreateAdvancedPageControls(page); break;
-        case 3: CreateLightPageControls(page); break;
-        case 4: CreateMacroPageControls(page); break;
-        }
+        if (n == 1)
+            CreateMainPageControls(page);
         CreatePageChrome(page, n);
         for (const char* prefix : {"Img_", "Btn_"}) {
             QWidget* engineerButton =
@@ -55,9 +45,8 @@ MainWindow::MainWindow(bool engineerButtonsVisible, QWidget* parent)
         page->FinishStacking();
     }
 
-    m_engineerPage = new EngineerPage(this);
+    m_engineerPage = new EngineerPage(this, EngineerPage::DeferControls::Yes);
 
-    CreateFunctionMenus(this);
     AddHiddenRadioGroup(this, QStringLiteral("gbCurrentPage"),
                         {QStringLiteral("rb_1"), QStringLiteral("rb_2"), QStringLiteral("rb_4"),
                          QStringLiteral("rb_5"), QStringLiteral("rb_6"), QStringLiteral("rb_7")});
@@ -65,6 +54,71 @@ MainWindow::MainWindow(bool engineerButtonsVisible, QWidget* parent)
                         {QStringLiteral("rb_Lang1"), QStringLiteral("rb_Lang2"), QStringLiteral("rb_Lang3")});
 
     ShowOnlyPage(1);
+    for (QObject* child : children())
+        m_builtAtConstruction.insert(child);
+    RefreshControlTable(this);
+}
+
+void MainWindow::BuildDeferredParts()
+{
+    if (m_deferredPartsBuilt)
+        return;
+    m_deferredPartsBuilt = true;
+    // What was put on the window since its construction (the status line)
+    // stays above the menus, as when everything was built at once.
+    const QObjectList before = children();
+
+    for (int n = 2; n <= 4; ++n) {
+        const QList<QWidget*> existing = m_pages[n - 1]->findChildren<QWidget*>();
+        m_pageShells[n - 1] = QSet<QWidget*>(existing.cbegin(), existing.cend());
+    }
+    CreateAdvancedPageControls(m_pages[1]);
+    CreateLightPageControls(m_pages[2]);
+    CreateMacroPageControls(m_pages[3]);
+    // Built under hidden pages, they show with their page; the page covers
+    // and the exit and minimise buttons go back on top.
+    for (int n = 2; n <= 4; ++n)
+        m_pages[n - 1]->FinishStacking();
+    m_engineerPage->BuildControls();
+    CreateFunctionMenus(this);
+    for (QObject* child : before) {
+        auto* widget = qobject_cast<QWidget*>(child);
+        if (widget && !widget->isWindow() && !m_builtAtConstruction.contains(child))
+            widget->raise();
+    }
+    RefreshControlTable(this);
+}
+
+void MainWindow::OrderDeferredTabChain()
+{
+    // A page's own controls come before its copy of the window and page
+    // buttons in the Tab order, right after its cover, as when every page was
+    // built at once. Tab order can only be set between widgets that take the
+    // focus, so each takes it for the moment of the move.
+    const auto move = [](QWidget* previous, QWidget* next) {
+        const Qt::FocusPolicy previousPolicy = previous->focusPolicy();
+        const Qt::FocusPolicy nextPolicy = next->focusPolicy();
+        previous->setFocusPolicy(Qt::TabFocus);
+        next->setFocusPolicy(Qt::TabFocus);
+        QWidget::setTabOrder(previous, next);
+        previous->setFocusPolicy(previousPolicy);
+        next->setFocusPolicy(nextPolicy);
+    };
+    for (int n = 2; n <= 4; ++n) {
+        QList<QWidget*> built;
+        for (QWidget* w = nextInFocusChain(); w != this; w = w->nextInFocusChain()) {
+            // A widget with a focus proxy (a list's viewport) stands for its
+            // proxy, which is moved itself.
+            if (m_pages[n - 1]->isAncestorOf(w) && !m_pageShells[n - 1].contains(w) && !w->focusProxy())
+                built << w;
+        }
+        QWidget* previous = m_pages[n - 1]->Cover();
+        for (QWidget* w : built) {
+            move(previous, w);
+            previous = w;
+        }
+        m_pageShells[n - 1].clear();
+    }
 }
 
 SkinnedPage* MainWindow::Page(int number) const
@@ -134,8 +188,7 @@ void MainWindow::FitWindowToEngineerPage()
 
 void MainWindow::ShapeToPicture(const QPixmap& picture)
 {
-    const QImage image = picture.toImage().convertToFormat(QImage::Format_RGB32);
-    m_shape = QRegion(QBitmap::fromImage(image.createMaskFromColor(kSeeThrough, Qt::MaskInColor)));
+    m_shape = SkinPictureOutline(picture);
     m_shapePicture = picture;
     if (VisiblePage() != 6)
         setMask(m_shape);

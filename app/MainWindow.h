@@ -2,6 +2,7 @@
 
 #include <QPixmap>
 #include <QRegion>
+#include <QSet>
 #include <QWidget>
 
 #include <array>
@@ -19,7 +20,20 @@ class MainWindow : public QWidget {
     Q_OBJECT
 
 public:
+    // Builds what the first frame shows: the four pages with their window
+    // and page buttons, the controls of page 1 (Mode A / Mode B). The rest
+    // waits for BuildDeferredParts.
     explicit MainWindow(bool engineerButtonsVisible, QWidget* parent = nullptr);
+
+    // The controls the first frame does not show: those of pages 2..4, the
+    // engineer page's and the function menus. Once; the window controller
+    // runs it right after the first frame.
+    void BuildDeferredParts();
+    bool DeferredPartsBuilt() const { return m_deferredPartsBuilt; }
+    // Puts the controls built by BuildDeferredParts where the Tab order had
+    // them when the whole window was built at once; after their roles (which
+    // let them take the focus) were given.
+    void OrderDeferredTabChain();
 
     static constexpr int kEngineerPageWidth = 1076;
     static constexpr int kEngineerPageHeight = 640;
@@ -53,6 +67,11 @@ protected:
 
 private:
     std::array<SkinnedPage*, 4> m_pages{};
+    bool m_deferredPartsBuilt = false;
+    // The widgets of pages 2..4 before their controls were built.
+    std::array<QSet<QWidget*>, 4> m_pageShells;
+    // The window's children when its constructor ended (compared, never used).
+    QSet<QObject*> m_builtAtConstruction;
     EngineerPage* m_engineerPage = nullptr;
     QSize m_backgroundSize;
     QPixmap m_shapePicture;

@@ -9,6 +9,7 @@
 #include "ui/widgets/SkinApplier.h"
 #include "ui/widgets/SkinLabel.h"
 #include "ui/widgets/SkinPicture.h"
+#include "ui/widgets/ControlTable.h"
 
 namespace orvex {
 
@@ -25,7 +26,7 @@ Navigation::Navigation(MainWindow& window, Configurator& state, Context context,
     for (const auto& [name, page] : buttons) {
         for (int copy = 1; copy <= 4; ++copy) {
             const QString labelName = QStringLiteral("Btn_%1_%2").arg(QLatin1String(name)).arg(copy);
-            if (auto* label = window.findChild<SkinLabel*>(labelName))
+            if (auto* label = FindControl<SkinLabel>(&window, labelName))
                 connect(label, &SkinLabel::clicked, this, [this, page = page] { OpenPage(page); });
         }
     }
@@ -34,7 +35,7 @@ Navigation::Navigation(MainWindow& window, Configurator& state, Context context,
 void Navigation::MarkPage(CurrentPage page)
 {
     m_state.SetPage(page);
-    if (auto* marker = m_window.findChild<QRadioButton*>(PageMarkerName(page)))
+    if (auto* marker = FindControl<QRadioButton>(&m_window, PageMarkerName(page)))
         marker->setChecked(true);
 }
 
@@ -52,10 +53,10 @@ void Navigation::ShowPageContainer(CurrentPage page)
         // insertion is being prepared.
         const bool inserting = m_context.insertBoxActive && m_context.insertBoxActive();
         for (const char* name : {"Gb_Insert", "Img_InsertBase"}) {
-            if (QWidget* w = m_window.findChild<QWidget*>(QLatin1String(name)))
+            if (QWidget* w = FindControl<QWidget>(&m_window, QLatin1String(name)))
                 w->setVisible(inserting);
         }
-        if (QWidget* delay = m_window.findChild<QWidget*>(QStringLiteral("Gb_Delay")))
+        if (QWidget* delay = FindControl<QWidget>(&m_window, QStringLiteral("Gb_Delay")))
             delay->setVisible(!inserting);
     }
 }
@@ -74,7 +75,7 @@ void Navigation::OpenPage(CurrentPage page)
 
     const auto menuHeights = [this] {
         for (const char* panel : {"Pnl_Main", "Pnl_Special"}) {
-            if (QWidget* w = m_window.findChild<QWidget*>(QLatin1String(panel)))
+            if (QWidget* w = FindControl<QWidget>(&m_window, QLatin1String(panel)))
                 w->resize(w->width(), kMenuPanelHeight);
         }
     };

@@ -7,6 +7,7 @@
 #include "ui/ShellTexts.h"
 #include "ui/widgets/AccessibleControl.h"
 #include "ui/widgets/SkinLabel.h"
+#include "ui/widgets/ControlTable.h"
 
 namespace orvex {
 namespace {
@@ -34,7 +35,7 @@ constexpr ShellButton kShellButtons[] = {
 
 SkinLabel* Label(const MainWindow& window, const char* name, int copy)
 {
-    return window.Page(copy)->findChild<SkinLabel*>(CopyName(QStringLiteral("Btn_"), QLatin1String(name), copy));
+    return FindControl<SkinLabel>(window.Page(copy), CopyName(QStringLiteral("Btn_"), QLatin1String(name), copy));
 }
 
 QString NameOf(const ShellButton& button, const Configurator& state)
@@ -77,7 +78,7 @@ void MarkShellControls(MainWindow& window)
     }
 }
 
-void NameShellControls(MainWindow& window, QWidget& loadingForm, const Configurator& state)
+void NameShellControls(MainWindow& window, QWidget* loadingForm, const Configurator& state)
 {
     window.setAccessibleName(QStringLiteral("ORVEX71 Gaming Mouse v1.0"));
     for (int copy = 1; copy <= 4; ++copy) {
@@ -89,9 +90,10 @@ void NameShellControls(MainWindow& window, QWidget& loadingForm, const Configura
             }
         }
     }
-    loadingForm.setAccessibleName(ShellTextIn(ShellText::Loading, state.LanguageNumber()));
+    if (loadingForm)
+        loadingForm->setAccessibleName(ShellTextIn(ShellText::Loading, state.LanguageNumber()));
     // The engineer page's close picture.
-    if (QWidget* close = window.findChild<QWidget*>(QStringLiteral("Btn_Close")))
+    if (QWidget* close = FindControl<QWidget>(&window, QStringLiteral("Btn_Close")))
         SetControlRole(close, QAccessible::Button, state.Text(QStringLiteral("Str003")));
 }
 

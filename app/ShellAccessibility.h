@@ -19,6 +19,6 @@ void MarkShellControls(MainWindow& window);
 
 // Names in the current language, and which page and language buttons are
 // the selected ones; after every language switch and page change.
-void NameShellControls(MainWindow& window, QWidget& loadingForm, const Configurator& state);
+void NameShellControls(MainWindow& window, QWidget* loadingForm, const Configurator& state);
 
 }  // namespace orvex

@@ -9,6 +9,7 @@
 #include <QSystemTrayIcon>
 
 #include "app/Configurator.h"
+#include "app/DeferredStart.h"
 #include "app/DeviceStatusLine.h"
 #include "app/LoadingForm.h"
 #include "app/MacroNaming.h"
@@ -34,6 +35,7 @@
 #include "ui/widgets/SkinLabel.h"
 #include "ui/widgets/SkinPicture.h"
 #include "ui/widgets/SkinPictures.h"
+#include "ui/widgets/ControlTable.h"
 
 namespace orvex {
 namespace {
@@ -71,29 +73,34 @@ WindowController::WindowController(MainWindow& window, Configurator& state, QObj
     pages.refreshEngineerRows = [this] { ShowEngineerRows(); };
     m_navigation = std::make_unique<Navigation>(window, state, pages);
 
-    m_loading = std::make_unique<LoadingForm>();
-    m_naming = std::make_unique<MacroNaming>(window, state);
-    m_macroPage = std::make_unique<MacroPage>(window, state, *m_families);
     m_drag = std::make_unique<WindowDrag>(&window);
     m_statusLine = new DeviceStatusLine(&window, state);
-    m_keys = std::make_unique<KeyPages>(&window, state, *m_families);
-    m_perf = std::make_unique<PerformancePages>(&window, window.Engineer(), state, [this] { HideAllMenus(); },
-                                                std::make_unique<PointerSettingsApplier>(), PointerSettingsStore());
     ConnectWindowButtons();
-    ConnectEngineerPage();
+    MarkKeyPageControls(&window);
     MarkShellControls(window);
     // After the page buttons' own handlers, which change the page.
     for (int copy = 1; copy <= 4; ++copy) {
         for (const QString& name : PageButtonNames()) {
-            if (auto* label = window.findChild<SkinLabel*>(CopyName(QStringLiteral("Btn_"), name, copy)))
+            if (auto* label = FindControl<SkinLabel>(&window, CopyName(QStringLiteral("Btn_"), name, copy)))
                 connect(label, &SkinLabel::clicked, this, &WindowController::RefreshShellNames);
         }
     }
 }
 
+void WindowController::CreatePageControllers()
+{
+    m_families->BindLabels(&m_window);
+    m_naming = std::make_unique<MacroNaming>(m_window, m_state);
+    m_macroPage = std::make_unique<MacroPage>(m_window, m_state, *m_families);
+    m_keys = std::make_unique<KeyPages>(&m_window, m_state, *m_families);
+    m_perf = std::make_unique<PerformancePages>(&m_window, m_window.Engineer(), m_state, [this] { HideAllMenus(); },
+                                                std::make_unique<PointerSettingsApplier>(), PointerSettingsStore());
+    ConnectEngineerPage();
+}
+
 void WindowController::RefreshShellNames()
 {
-    NameShellControls(m_window, *m_loading, m_state);
+    NameShellControls(m_window, m_loading.get(), m_state);
 }
 
 void WindowController::TransferEnded()
@@ -117,8 +124,8 @@ void WindowController::ConnectEngineerPage()
         connect(page, signal, this, [this, target = target] { m_navigation->OpenPage(target); });
     connect(page, &EngineerPage::closeClicked, &m_window, &QWidget::close);
     connect(page, &EngineerPage::dragPressed, this, &WindowController::HideAllMenus);
-    m_drag->AddArea(page->findChild<QWidget*>(QStringLiteral("Img_Logo4")));
-    m_drag->AddArea(page->findChild<QWidget*>(QStringLiteral("Pg_Parameter")));
+    m_drag->AddArea(FindControl<QWidget>(page, QStringLiteral("Img_Logo4")));
+    m_drag->AddArea(FindControl<QWidget>(page, QStringLiteral("Pg_Parameter")));
     // The engineer controls are what gets packed: their edits go to the state,
     // and what other pages change in the state comes back to them.
     connect(page, &EngineerPage::controlEdited, this, [this, page] {
@@ -134,7 +141,8 @@ void WindowController::ConnectEngineerPage()
 
 void WindowController::ShowEngineerRows()
 {
-    TLRefreshProfileKeys(&m_window, m_state);
+    if (m_window.Engineer()->ControlsBuilt())
+        TLRefreshProfileKeys(&m_window, m_state);
 }
 
 WindowController::~WindowController() = default;
@@ -143,12 +151,12 @@ void WindowController::ConnectWindowButtons()
 {
     for (int copy = 1; copy <= 4; ++copy) {
         const auto label = [&](const char* name) {
-            return m_window.findChild<SkinLabel*>(QStringLiteral("Btn_%1_%2").arg(QLatin1String(name)).arg(copy));
+            return FindControl<SkinLabel>(&m_window, QStringLiteral("Btn_%1_%2").arg(QLatin1String(name)).arg(copy));
         };
         connect(label("Exit"), &SkinLabel::clicked, &m_window, &QWidget::close);
         connect(label("Mini"), &SkinLabel::clicked, &m_window, &QWidget::showMinimized);
         for (int language = 1; language <= 3; ++language) {
-            connect(m_window.findChild<SkinLabel*>(QStringLiteral("Btn_Lang%1_%2").arg(language).arg(copy)),
+            connect(FindControl<SkinLabel>(&m_window, QStringLiteral("Btn_Lang%1_%2").arg(language).arg(copy)),
                     &SkinLabel::clicked, this, [this, language] { SwitchLanguage(language); });
         }
         // Dragging the borderless window by any mouse button on a page background.
@@ -165,9 +173,10 @@ void WindowController::ShowError(const QString& text)
 
 void WindowController::HideAllMenus()
 {
-    m_keys->Menus().HideAllMenu();
+    if (m_keys)
+        m_keys->Menus().HideAllMenu();
     for (const char* name : {"Pnl_PCMacro", "Pnl_DevContent"}) {
-        if (QWidget* w = m_window.findChild<QWidget*>(QLatin1String(name)))
+        if (QWidget* w = FindControl<QWidget>(&m_window, QLatin1String(name)))
             w->hide();
     }
 }
@@ -177,7 +186,8 @@ bool WindowController::ApplyAppearance()
     try {
         ApplySkinLayout(&m_window, m_state.LanguageNumber(), m_state.Page(), m_state.Skin());
         ApplyLanguage(&m_window, m_state.Language(), m_state.AllLanguages());
-        m_macroPage->AppearanceApplied();
+        if (m_macroPage)
+            m_macroPage->AppearanceApplied();
         return true;
     } catch (const LayoutError& error) {
         ShowError(QString::fromUtf8(error.what()));
@@ -192,11 +202,11 @@ void WindowController::SwitchLanguage(int number)
     for (int language = 1; language <= 3; ++language)
         SetPictureCopies(&m_window, QStringLiteral("Lang%1").arg(language),
                       language == number ? QStringLiteral("SetS_03") : QStringLiteral("SetS_01"));
-    if (auto* marker = m_window.findChild<QRadioButton*>(QStringLiteral("rb_Lang%1").arg(number)))
+    if (auto* marker = FindControl<QRadioButton>(&m_window, QStringLiteral("rb_Lang%1").arg(number)))
         marker->setChecked(true);
-    auto* insertActions = m_window.findChild<QComboBox*>(QStringLiteral("CB_Insert"));
+    auto* insertActions = FindControl<QComboBox>(&m_window, QStringLiteral("CB_Insert"));
     const int insertAction = insertActions ? insertActions->currentIndex() : -1;
-    if (QWidget* delay = m_window.findChild<QWidget*>(QStringLiteral("Gb_Delay")))
+    if (QWidget* delay = FindControl<QWidget>(&m_window, QStringLiteral("Gb_Delay")))
         delay->hide();
 
     m_state.SetLanguageNumber(number);
@@ -205,13 +215,16 @@ void WindowController::SwitchLanguage(int number)
     if (insertActions)
         insertActions->setCurrentIndex(insertAction);
     m_navigation->RefreshAPPage();
-    m_families->ResetRolling(m_window.findChild<SkinLabel*>(QStringLiteral("Btn_Lang%1_1").arg(number)));
+    m_families->ResetRolling(FindControl<SkinLabel>(&m_window, QStringLiteral("Btn_Lang%1_1").arg(number)));
     RefreshShellNames();
 }
 
 void WindowController::ShowImage()
 {
-    m_perf->RefreshUI();
+    if (m_perf)
+        m_perf->RefreshUI();
+    else
+        ShowComboKeyMarks(&m_window, m_state.Settings());
     ShowEngineerRows();
     ShowKeyModeOfImage(&m_window, m_state);
 }
@@ -219,7 +232,7 @@ void WindowController::ShowImage()
 void WindowController::RefreshErrorAP()
 {
     for (const char* list : {"LB_MacroName", "LB_macro"}) {
-        if (auto* w = m_window.findChild<QListWidget*>(QLatin1String(list)))
+        if (auto* w = FindControl<QListWidget>(&m_window, QLatin1String(list)))
             w->clear();
     }
     m_state.TakeOverImage(LoadFactoryImage(1));
@@ -235,10 +248,8 @@ void WindowController::RefreshErrorAP()
 
 void WindowController::Start()
 {
-    if (QSystemTrayIcon::isSystemTrayAvailable()) {
-        m_tray = new QSystemTrayIcon(QIcon(QStringLiteral(":/skin/AppIcon.png")), this);
-        m_tray->show();
-    }
+    // With what the controllers put on the window.
+    RefreshControlTable(&m_window);
     try {
         // The window takes the size of the skin background.
         const QPixmap background = SkinPixmap(QStringLiteral("L1_BackGround"));
@@ -257,23 +268,60 @@ void WindowController::Start()
     } catch (const ResourceError& error) {
         ShowError(error.message());
     }
+
+    m_state.SetLanguageNumber(1);
+    ApplyAppearance();
+    m_window.LockPages();
+    RefreshErrorAP();
+    SwitchLanguage(1);
+    m_window.update();
+    // The rest of the window is built right after its first frame.
+    m_deferredStart = std::make_unique<DeferredStart>(m_window, [this] { FinishStart(); });
+}
+
+void WindowController::FinishStart()
+{
+    if (m_started)
+        return;
+    m_started = true;
+
+    if (QSystemTrayIcon::isSystemTrayAvailable()) {
+        m_tray = new QSystemTrayIcon(AppIcon(), this);
+        m_tray->show();
+    }
+    m_loading = std::make_unique<LoadingForm>();
+    m_window.BuildDeferredParts();
+    CreatePageControllers();
+    m_window.OrderDeferredTabChain();
+    RefreshControlTable(&m_window);
+    try {
+        LoadPageImages(&m_window, m_state.Page());
+    } catch (const ResourceError& error) {
+        ShowError(error.message());
+    }
     const LibraryOutcome library = m_state.LoadLibrary();
     if (!library.Succeeded())
         ShowError(library.errorText);
     m_state.SetEngineerLanguage(TermLanguageForLocale(QLocale::system()));
     m_window.Engineer()->ApplyEngineerCaptions(m_state.EngineerLanguage());
 
-    m_state.SetLanguageNumber(1);
+    // The steps of the start-up order that reach the parts built now, again
+    // in their order; on the parts built before they change nothing.
     ApplyAppearance();
     for (const char* list : {"LB_PCMacroName", "LB_MacroName", "LB_macro", "LB_Name"}) {
-        if (auto* w = m_window.findChild<QListWidget*>(QLatin1String(list)))
+        if (auto* w = FindControl<QListWidget>(&m_window, QLatin1String(list)))
             w->setStyleSheet(QStringLiteral("QListWidget::item { height: %1px; }").arg(m_state.Skin().macroNameHeight));
     }
     m_window.LockPages();
     RefreshErrorAP();
     m_perf->RefreshPointerSettings();
-    SwitchLanguage(1);
-    m_window.update();
+    SwitchLanguage(m_state.LanguageNumber());
+    Q_EMIT started();
+}
+
+bool WindowController::Started() const
+{
+    return m_started;
 }
 
 }  // namespace orvex

@@ -12,6 +12,7 @@ class QSystemTrayIcon;
 namespace orvex {
 
 class ButtonFamilies;
+class DeferredStart;
 class DeviceStatusLine;
 class Configurator;
 class KeyPages;
@@ -34,8 +35,15 @@ public:
     WindowController(MainWindow& window, Configurator& state, QObject* parent = nullptr);
     ~WindowController() override;
 
-    // The creation sequence of the main window, in its documented order.
+    // The creation sequence of the main window, in its documented order, for
+    // what the first frame shows; the rest (FinishStart) follows right after
+    // the first frame.
     void Start();
+    // Builds, wires and shows the parts of the window the first frame did
+    // not need, repeating the start-up steps that reach them. Runs once; any
+    // access to those parts runs it first.
+    void FinishStart();
+    bool Started() const;
 
     // The appearance pass for the current language: layout, then texts. A bad
     // layout key or a missing picture stops it and is shown to the user.
@@ -55,13 +63,13 @@ public:
 
     Navigation& Pages() const { return *m_navigation; }
     ButtonFamilies& Families() const { return *m_families; }
-    LoadingForm& Loading() const { return *m_loading; }
-    MacroNaming& Naming() const { return *m_naming; }
-    MacroPage& Macros() const { return *m_macroPage; }
+    LoadingForm& Loading() { FinishStart(); return *m_loading; }
+    MacroNaming& Naming() { FinishStart(); return *m_naming; }
+    MacroPage& Macros() { FinishStart(); return *m_macroPage; }
     WindowDrag& Drag() const { return *m_drag; }
     DeviceStatusLine& StatusLine() const { return *m_statusLine; }
-    KeyPages& Keys() const { return *m_keys; }
-    PerformancePages& Perf() const { return *m_perf; }
+    KeyPages& Keys() { FinishStart(); return *m_keys; }
+    PerformancePages& Perf() { FinishStart(); return *m_perf; }
 
     // How a web address is opened (the desktop's browser unless replaced).
     void SetUrlOpener(std::function<void(const QUrl&)> opener) { m_openUrl = std::move(opener); }
@@ -79,7 +87,12 @@ public:
     // A transfer ended: the pressed button and the shell's states settle.
     void TransferEnded();
 
+Q_SIGNALS:
+    // The whole window is built (FinishStart ran).
+    void started();
+
 private:
+    void CreatePageControllers();
     void ConnectWindowButtons();
     void ConnectEngineerPage();
     void ShowError(const QString& text);
@@ -96,6 +109,8 @@ private:
     std::unique_ptr<KeyPages> m_keys;
     std::unique_ptr<PerformancePages> m_perf;
     QSystemTrayIcon* m_tray = nullptr;
+    std::unique_ptr<DeferredStart> m_deferredStart;
+    bool m_started = false;
     bool m_deviceOpen = false;
     bool m_editingEngineerPage = false;
     std::function<void(const QUrl&)> m_openUrl;

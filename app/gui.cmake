@@ -17,7 +17,7 @@ list(APPEND ORVEX71_GUI_SOURCES
   app/DeviceThread.cpp
   app/DeviceController.cpp
 )
-list(APPEND ORVEX71_GUI_SOURCES app/FirstPaintProbe.cpp)
+list(APPEND ORVEX71_GUI_SOURCES app/FirstPaintProbe.cpp app/DeferredStart.cpp)
 list(APPEND ORVEX71_GUI_SOURCES app/MacroNaming.cpp)
 list(APPEND ORVEX71_GUI_SOURCES
   app/WindowDrag.cpp

@@ -10,6 +10,7 @@
 #include "app/MainWindow.h"
 #include "app/SingleInstance.h"
 #include "app/WindowController.h"
+#include "ui/widgets/SkinPictures.h"
 
 int main(int argc, char** argv)
 {
@@ -32,7 +33,7 @@ int main(int argc, char** argv)
     application.setApplicationName(QStringLiteral("orvex71"));
     application.setApplicationVersion(QStringLiteral(ORVEX71_VERSION));
     application.setDesktopFileName(QStringLiteral("org.orvex71.Configurator"));
-    application.setWindowIcon(QIcon(QStringLiteral(":/skin/AppIcon.png")));
+    application.setWindowIcon(orvex::AppIcon());
 
     QString error;
     const std::optional<orvex::AppOptions> options = orvex::ParseAppOptions(application.arguments().mid(1), error);
@@ -64,9 +65,11 @@ int main(int argc, char** argv)
     // Once the window is closed, a new start opens its own window rather
     // than handing over to this ending process.
     QObject::connect(&application, &QCoreApplication::aboutToQuit, &instance, &orvex::SingleInstance::Release);
-    orvex::InstallFirstPaintProbe(&window);
     controller.Start();
     device.Start();
+    // Installed last, so it takes the first frame before the rest of the
+    // window is built.
+    orvex::InstallFirstPaintProbe(&window);
     window.show();
     return application.exec();
 }

@@ -57,6 +57,7 @@ int main(int argc, char** argv)
     orvex::WindowController controller(window, state);
     controller.Start();
     window.show();
+    controller.FinishStart();
     orvex::RefreshPCMacroName(&window, state.Library());
     window.findChild<QListWidget*>(QStringLiteral("LB_PCMacroName"))->setCurrentRow(0);
     CpuWhileIdle(1000);  // settle after start-up

@@ -18,14 +18,30 @@ if(TARGET orvex71_device)
   target_link_libraries(orvex71_gui PUBLIC orvex71_device)
 endif()
 
-# The skin pictures, built in as :/skin/<name>.png.
+# The skin pictures, built in as :/skin/<name>.argb (sizes in :/skin/index):
+# the committed PNGs packed at build time into the form the window draws them
+# in (no decoding at run time; the resource compressor keeps them small).
+add_executable(orvex71_pack_pictures tools/pack_pictures/main.cpp ui/widgets/PackedPicture.cpp)
+target_include_directories(orvex71_pack_pictures PRIVATE ${CMAKE_SOURCE_DIR})
+target_link_libraries(orvex71_pack_pictures PRIVATE Qt6::Gui)
 file(GLOB ORVEX71_SKIN_FILES CONFIGURE_DEPENDS
   "${CMAKE_SOURCE_DIR}/resources/skin/*.png")
 if(ORVEX71_SKIN_FILES)
+  set(ORVEX71_PACKED_DIR ${CMAKE_BINARY_DIR}/packed)
+  set(ORVEX71_PACKED_SKIN ${ORVEX71_PACKED_DIR}/skin/index)
+  foreach(picture ${ORVEX71_SKIN_FILES})
+    get_filename_component(name ${picture} NAME_WE)
+    list(APPEND ORVEX71_PACKED_SKIN ${ORVEX71_PACKED_DIR}/skin/${name}.argb)
+  endforeach()
+  add_custom_command(OUTPUT ${ORVEX71_PACKED_SKIN}
+    COMMAND orvex71_pack_pictures ${ORVEX71_PACKED_DIR}/skin ${ORVEX71_SKIN_FILES}
+    DEPENDS orvex71_pack_pictures ${ORVEX71_SKIN_FILES}
+    COMMENT "Packing the skin pictures"
+    VERBATIM)
   qt_add_resources(orvex71_gui orvex71_skin
     PREFIX "/"
-    BASE "${CMAKE_SOURCE_DIR}/resources"
-    FILES ${ORVEX71_SKIN_FILES})
+    BASE "${ORVEX71_PACKED_DIR}"
+    FILES ${ORVEX71_PACKED_SKIN})
 endif()
 
 add_executable(orvex71 app/main.cpp)

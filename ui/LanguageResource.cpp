@@ -113,17 +113,15 @@ QString FindTextId(const QString& text, const LanguageTables& tables)
     // stay blank rather than pick up whichever of them comes last.
     if (text.isEmpty())
         return QString();
-    QString found;
+    // The keys are formed without leading zeros, so "Str000" .. "Str099" are
+    // never asked for and only ids 100 .. 700 can match. Within a language
+    // the highest id is the last match; a later language's match wins.
+    int found = -1;
     for (const LanguageTable& table : tables) {
-        for (int id = kFirstFormedId; id <= kLastFormedId; ++id) {
-            // Formed without leading zeros, so "Str000" .. "Str099" are never
-            // asked for and only ids 100 .. 700 can match.
-            const QString key = QStringLiteral("Str%1").arg(id);
-            if (table.text(key) == text)
-                found = key;
-        }
+        if (const int id = table.LastIdOf(text, kFirstFormedId, kLastFormedId); id >= 0)
+            found = id;
     }
-    return found;
+    return found < 0 ? QString() : QStringLiteral("Str%1").arg(found);
 }
 
 }  // namespace orvex

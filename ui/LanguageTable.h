@@ -21,6 +21,10 @@ public:
     void insert(const QString& key, const QString& value);
     int size() const { return m_entries.size(); }
 
+    // The highest id n in [first, last] whose key "Str<n>" (n written without
+    // leading zeros) holds exactly text; -1 when none does.
+    int LastIdOf(const QString& text, int first, int last) const;
+
 private:
     QHash<QString, QString> m_entries;  // keys lower-cased
 };

@@ -1,6 +1,8 @@
 # Widget files of ui/ (the window layer).
 list(APPEND ORVEX71_GUI_SOURCES
   ui/widgets/SkinPictures.cpp
+  ui/widgets/PackedPicture.cpp
+  ui/widgets/ControlTable.cpp
   ui/widgets/SkinPicture.cpp
   ui/widgets/SkinLabel.cpp
   ui/widgets/AccessibleControl.cpp

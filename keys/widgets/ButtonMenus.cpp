@@ -15,6 +15,7 @@
 #include "ui/LayoutResource.h"
 #include "ui/widgets/SkinLabel.h"
 #include "ui/widgets/SkinPictures.h"
+#include "ui/widgets/ControlTable.h"
 
 namespace orvex {
 namespace {
@@ -53,16 +54,16 @@ ButtonMenus::ButtonMenus(QWidget* window, Configurator& state, QObject* parent)
     , m_window(window)
     , m_state(state)
 {
-    m_macroList = window->findChild<QListWidget*>(QStringLiteral("LB_Name"));
+    m_macroList = FindControl<QListWidget>(window, QStringLiteral("LB_Name"));
     for (const FunctionMenuPanel& spec : FunctionMenuPanels()) {
-        auto* panel = window->findChild<MenuPanel*>(QLatin1String(spec.panel));
+        auto* panel = FindControl<MenuPanel>(window, QLatin1String(spec.panel));
         m_panels << panel;
         for (const FunctionMenuEntry& description : spec.entries) {
             Entry entry;
-            entry.label = panel->findChild<SkinLabel*>(QLatin1String(description.item));
+            entry.label = FindControl<SkinLabel>(panel, QLatin1String(description.item));
             entry.panel = panel;
             if (description.submenu)
-                entry.submenu = window->findChild<QWidget*>(QLatin1String(description.submenu));
+                entry.submenu = FindControl<QWidget>(window, QLatin1String(description.submenu));
             for (const CatalogueItem& item : KeyCatalogue()) {
                 if (item.item == QLatin1String(description.item))
                     entry.tag = item.tag;
@@ -77,8 +78,8 @@ ButtonMenus::ButtonMenus(QWidget* window, Configurator& state, QObject* parent)
         }
     }
     m_main = m_panels.value(0);
-    m_special = window->findChild<MenuPanel*>(QStringLiteral("Pnl_Special"));
-    m_cpi = window->findChild<MenuPanel*>(QStringLiteral("Pnl_CPIKey"));
+    m_special = FindControl<MenuPanel>(window, QStringLiteral("Pnl_Special"));
+    m_cpi = FindControl<MenuPanel>(window, QStringLiteral("Pnl_CPIKey"));
 
     connect(m_macroList, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { LB_NameClick(m_macroList->row(item)); });
@@ -152,7 +153,7 @@ void ButtonMenus::TLShowPnlMain_OnClick(QWidget* button, int number)
         return;
     PrepareForOpening();
     m_target = *target;
-    const QWidget* notebook = m_window->findChild<QWidget*>(QStringLiteral("Pg_Parameter"));
+    const QWidget* notebook = FindControl<QWidget>(m_window, QStringLiteral("Pg_Parameter"));
     const QRect notebookArea = notebook ? GeometryIn(notebook, m_window) : m_window->rect();
     OpenMain(button, EngineerMenuPosition(GeometryIn(button, m_window), notebookArea, m_main->size()));
 }

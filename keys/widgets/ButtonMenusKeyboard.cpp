@@ -7,6 +7,7 @@
 #include "keys/widgets/FunctionMenus.h"
 #include "keys/widgets/MenuPanel.h"
 #include "ui/widgets/SkinLabel.h"
+#include "ui/widgets/ControlTable.h"
 
 // The menus with the keyboard, and a press elsewhere that closes them.
 
@@ -44,7 +45,7 @@ void ButtonMenus::FocusFirstIn(QWidget* menu)
     }
     for (const FunctionMenuPanel& spec : FunctionMenuPanels()) {
         if (menu->objectName() == QLatin1String(spec.panel)) {
-            if (QWidget* first = menu->findChild<QWidget*>(QLatin1String(spec.entries.first().item)))
+            if (QWidget* first = FindControl<QWidget>(menu, QLatin1String(spec.entries.first().item)))
                 first->setFocus(Qt::TabFocusReason);
             return;
         }
@@ -98,7 +99,7 @@ bool ButtonMenus::EntryKey(const Entry& entry, int key)
                 ++index;
             const int count = int(spec.entries.size());
             index = (index + (key == Qt::Key_Down ? 1 : count - 1)) % count;
-            entry.panel->findChild<QWidget*>(QLatin1String(spec.entries[index].item))->setFocus(Qt::TabFocusReason);
+            FindControl<QWidget>(entry.panel, QLatin1String(spec.entries[index].item))->setFocus(Qt::TabFocusReason);
         }
         return true;
     }

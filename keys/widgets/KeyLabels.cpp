@@ -9,6 +9,7 @@
 #include "app/Configurator.h"
 #include "perf/widgets/EngineerPage.h"
 #include "ui/widgets/SkinPicture.h"
+#include "ui/widgets/ControlTable.h"
 
 namespace orvex {
 namespace {
@@ -16,7 +17,7 @@ namespace {
 void ShowProfile(QWidget* window, const Configurator& state, const std::array<QString, 9>& codes)
 {
     for (int k = 1; k <= 9; ++k) {
-        if (auto* label = window->findChild<QLabel*>(QStringLiteral("Key%1").arg(k)))
+        if (auto* label = FindControl<QLabel>(window, QStringLiteral("Key%1").arg(k)))
             SetButtonCaption(label, state.KeyFunctionName(codes[k - 1]));
     }
     QCoreApplication::processEvents();
@@ -48,7 +49,7 @@ void TLRefreshProfileKeys(QWidget* window, const Configurator& state)
     page->ShowKeyNames(modeA, modeB);
     for (int k = 1; k <= EngineerPage::kButtonsPerRow; ++k) {
         for (const int row : {100, 200}) {
-            if (auto* button = page->findChild<QAbstractButton*>(QStringLiteral("btn_Key%1").arg(row + k)))
+            if (auto* button = FindControl<QAbstractButton>(page, QStringLiteral("btn_Key%1").arg(row + k)))
                 SetButtonCaption(button, button->text());
         }
     }
@@ -67,7 +68,7 @@ void SetButtonCaption(QWidget* control, const QString& caption)
 
 void RefreshMacroName(QWidget* window, const Configurator& state)
 {
-    auto* list = window->findChild<QListWidget*>(QStringLiteral("LB_MacroName"));
+    auto* list = FindControl<QListWidget>(window, QStringLiteral("LB_MacroName"));
     if (!list)
         return;
     list->clear();
@@ -77,13 +78,13 @@ void RefreshMacroName(QWidget* window, const Configurator& state)
 
 void ShowKeyModeOfImage(QWidget* window, Configurator& state)
 {
-    if (auto* picture = window->findChild<SkinPicture*>(QStringLiteral("Img_P1")))
+    if (auto* picture = FindControl<SkinPicture>(window, QStringLiteral("Img_P1")))
         picture->SetPicture(QStringLiteral("L%1_Back1").arg(state.LanguageNumber()));
     for (const char* tab : {"Main", "Second", "Adv", "Breath", "Macro", "Engineer"})
         SetPictureCopies(window, QLatin1String(tab), QStringLiteral("SetS_01"));
     const bool modeB = (state.Image().sections.parameterB[4] & 0x80) != 0;
     SetPictureCopies(window, modeB ? QStringLiteral("Second") : QStringLiteral("Main"), QStringLiteral("SetS_03"));
-    if (auto* marker = window->findChild<QRadioButton*>(modeB ? QStringLiteral("rb_2") : QStringLiteral("rb_1")))
+    if (auto* marker = FindControl<QRadioButton>(window, modeB ? QStringLiteral("rb_2") : QStringLiteral("rb_1")))
         marker->setChecked(true);
     state.SetPage(modeB ? CurrentPage::ModeB : CurrentPage::ModeA);
     if (modeB)

@@ -11,6 +11,7 @@
 #include "ui/widgets/ButtonFamilies.h"
 #include "ui/widgets/SkinLabel.h"
 #include "ui/widgets/SkinPicture.h"
+#include "ui/widgets/ControlTable.h"
 
 namespace orvex {
 namespace {
@@ -29,6 +30,15 @@ QString RowButtonName(int number)
 
 }  // namespace
 
+void MarkKeyPageControls(QWidget* window)
+{
+    // A button that opens a menu of functions.
+    for (int k = 1; k <= kButtons; ++k)
+        SetControlRole(FindControl<SkinLabel>(window, KeyLabelName(k)), QAccessible::ButtonMenu);
+    for (int which = 1; which <= 2; ++which)
+        SetControlRole(FindControl<SkinLabel>(window, QStringLiteral("IB_ComboKey%1").arg(which)), QAccessible::CheckBox);
+}
+
 KeyPages::KeyPages(QWidget* window, Configurator& state, ButtonFamilies& families, QObject* parent)
     : QObject(parent)
     , m_window(window)
@@ -36,30 +46,24 @@ KeyPages::KeyPages(QWidget* window, Configurator& state, ButtonFamilies& familie
     , m_families(families)
     , m_menus(new ButtonMenus(window, state, this))
 {
+    MarkKeyPageControls(window);
     for (int k = 1; k <= kButtons; ++k) {
-        auto* label = window->findChild<SkinLabel*>(KeyLabelName(k));
-        if (!label)
-            continue;
-        // A button that opens a menu of functions.
-        SetControlRole(label, QAccessible::ButtonMenu);
-        connect(label, &SkinLabel::clicked, this, [this, label, k] { OpenFromLabel(label, k); });
+        if (auto* label = FindControl<SkinLabel>(window, KeyLabelName(k)))
+            connect(label, &SkinLabel::clicked, this, [this, label, k] { OpenFromLabel(label, k); });
     }
     for (int which = 1; which <= 2; ++which) {
-        auto* label = window->findChild<SkinLabel*>(QStringLiteral("IB_ComboKey%1").arg(which));
-        if (!label)
-            continue;
-        SetControlRole(label, QAccessible::CheckBox);
-        connect(label, &SkinLabel::clicked, this, [this, which] { ToggleComboKey(which); });
+        if (auto* label = FindControl<SkinLabel>(window, QStringLiteral("IB_ComboKey%1").arg(which)))
+            connect(label, &SkinLabel::clicked, this, [this, which] { ToggleComboKey(which); });
     }
     if (auto* engineer = window->findChild<EngineerPage*>()) {
         connect(engineer, &EngineerPage::keyButtonClicked, this, [this, engineer](int number) {
-            if (auto* button = engineer->findChild<QWidget*>(RowButtonName(number)))
+            if (auto* button = FindControl<QWidget>(engineer, RowButtonName(number)))
                 m_menus->TLShowPnlMain_OnClick(button, number);
         });
         // A button of the key test blinks without moving its neighbours.
         for (int k = 1; k <= kButtons; ++k) {
             for (const int row : {100, 200}) {
-                if (auto* button = engineer->findChild<QWidget*>(RowButtonName(row + k))) {
+                if (auto* button = FindControl<QWidget>(engineer, RowButtonName(row + k))) {
                     QSizePolicy policy = button->sizePolicy();
                     policy.setRetainSizeWhenHidden(true);
                     button->setSizePolicy(policy);
@@ -82,7 +86,7 @@ void KeyPages::OpenFromLabel(SkinLabel* label, int button)
     // The hover may have rolled the caption; the menu opens over the
     // button's own name and its normal picture.
     m_families.EndHover(label);
-    if (auto* picture = m_window->findChild<SkinPicture*>(QStringLiteral("Img_Key%1").arg(button)))
+    if (auto* picture = FindControl<SkinPicture>(m_window, QStringLiteral("Img_Key%1").arg(button)))
         picture->SetPicture(QStringLiteral("KeyS_01"));
     m_menus->ShowPnlMain_OnClick(label, button);
 }
@@ -101,7 +105,7 @@ void KeyPages::ShowComboKeyStates()
     // readers get the ticks here.
     const bool ticked[] = {m_state.Settings().switchByMiddleHold, m_state.Settings().switchByCpiHold};
     for (int which = 1; which <= 2; ++which)
-        SetControlChecked(m_window->findChild<QWidget*>(QStringLiteral("IB_ComboKey%1").arg(which)), ticked[which - 1]);
+        SetControlChecked(FindControl<QWidget>(m_window, QStringLiteral("IB_ComboKey%1").arg(which)), ticked[which - 1]);
 }
 
 void KeyPages::DescribeButtons()
@@ -114,10 +118,10 @@ void KeyPages::DescribeButtons()
         SetButtonCaption(control, control->property("text").toString());
     };
     for (int k = 1; k <= kButtons; ++k) {
-        describe(m_window->findChild<QWidget*>(KeyLabelName(k)), ButtonDescription(language, k));
-        describe(m_window->findChild<QAbstractButton*>(RowButtonName(100 + k)),
+        describe(FindControl<QWidget>(m_window, KeyLabelName(k)), ButtonDescription(language, k));
+        describe(FindControl<QAbstractButton>(m_window, RowButtonName(100 + k)),
                  RowButtonDescription(m_state.Text(QStringLiteral("Str004")), language, k));
-        describe(m_window->findChild<QAbstractButton*>(RowButtonName(200 + k)),
+        describe(FindControl<QAbstractButton>(m_window, RowButtonName(200 + k)),
                  RowButtonDescription(m_state.Text(QStringLiteral("Str005")), language, k));
     }
 }

@@ -11,6 +11,11 @@ class ButtonMenus;
 class Configurator;
 class SkinLabel;
 
+// The roles of the Key1..Key9 labels (menu buttons) and the two long-press
+// check labels, which also make them reachable with Tab. KeyPages does this
+// too; the window does it before its first frame, before KeyPages exists.
+void MarkKeyPageControls(QWidget* window);
+
 // The button side of the Mode A / Mode B page and of the engineer page's key
 // rows: a click on Key1..Key9 or btn_Key101..btn_Key209 opens the function
 // menus for that button; the long-press check labels IB_ComboKey1/2 tick the

@@ -8,6 +8,7 @@
 #include "ui/widgets/AccessibleControl.h"
 #include "ui/widgets/SkinLabel.h"
 #include "ui/widgets/SkinPicture.h"
+#include "ui/widgets/ControlTable.h"
 
 namespace orvex {
 namespace {
@@ -44,22 +45,22 @@ DelayOptions::DelayOptions(QWidget* window, QObject* parent)
 {
     for (int row = 0; row < 3; ++row) {
         const DelayMode mode = kModes[row];
-        if (auto* label = window->findChild<SkinLabel*>(QStringLiteral("IB_") + QLatin1String(kPageRows[row])))
+        if (auto* label = FindControl<SkinLabel>(window, QStringLiteral("IB_") + QLatin1String(kPageRows[row])))
             connect(label, &SkinLabel::clicked, this, [this, mode] { SetPageMode(mode); });
-        if (auto* label = window->findChild<SkinLabel*>(QStringLiteral("IB_") + QLatin1String(kInsertRows[row])))
+        if (auto* label = FindControl<SkinLabel>(window, QStringLiteral("IB_") + QLatin1String(kInsertRows[row])))
             connect(label, &SkinLabel::clicked, this, [this, mode] { SetInsertMode(mode); });
     }
     const std::pair<const char*, ReleaseMode> releases[] = {{"IB_ReleaseStop", ReleaseMode::Stop},
                                                             {"IB_ReleaseContiue", ReleaseMode::Continue}};
     for (const auto& [name, mode] : releases) {
-        if (auto* label = window->findChild<SkinLabel*>(QLatin1String(name)))
+        if (auto* label = FindControl<SkinLabel>(window, QLatin1String(name)))
             connect(label, &SkinLabel::clicked, this, [this, mode = mode] {
                 SetRelease(mode);
                 Q_EMIT releaseChanged(mode);
             });
     }
     for (const char* name : {"Edt_Delay", "Edt_InsertDelay"}) {
-        if (auto* edit = window->findChild<QLineEdit*>(QLatin1String(name))) {
+        if (auto* edit = FindControl<QLineEdit>(window, QLatin1String(name))) {
             connect(edit, &QLineEdit::textEdited, edit, [edit](const QString& text) {
                 const QString held = FilterDelayText(text);
                 if (held != text)
@@ -91,7 +92,7 @@ void DelayOptions::SetRelease(ReleaseMode mode)
 void DelayOptions::ShowHeader(const DelayHeader& header)
 {
     if (header.mode == DelayMode::Default) {
-        if (auto* edit = m_window->findChild<QLineEdit*>(QStringLiteral("Edt_Delay")))
+        if (auto* edit = FindControl<QLineEdit>(m_window, QStringLiteral("Edt_Delay")))
             edit->setText(QString::number(header.defaultDelayMs));
     }
     SetPageMode(header.mode);
@@ -100,7 +101,7 @@ void DelayOptions::ShowHeader(const DelayHeader& header)
 RecordingOptions DelayOptions::Recording() const
 {
     const auto value = [this](const char* name) {
-        const auto* edit = m_window->findChild<QLineEdit*>(QLatin1String(name));
+        const auto* edit = FindControl<QLineEdit>(m_window, QLatin1String(name));
         return edit ? FilterDelayText(edit->text()).toInt() : 0;
     };
     RecordingOptions options;
@@ -114,7 +115,7 @@ RecordingOptions DelayOptions::Recording() const
 void DelayOptions::LockPage(bool locked)
 {
     m_pageLocked = locked;
-    if (QWidget* box = m_window->findChild<QWidget*>(QStringLiteral("Gb_Delay")))
+    if (QWidget* box = FindControl<QWidget>(m_window, QStringLiteral("Gb_Delay")))
         box->setEnabled(!locked);
     Show();
 }
@@ -142,22 +143,22 @@ void DelayOptions::ShowGroup(const Group& group, DelayMode mode, bool locked)
     for (int row = 0; row < 3; ++row) {
         const bool selected = RowOf(mode) == row;
         const QString name = QLatin1String(group.rows[row]);
-        if (auto* radio = m_window->findChild<QRadioButton*>(QStringLiteral("rb_") + name))
+        if (auto* radio = FindControl<QRadioButton>(m_window, QStringLiteral("rb_") + name))
             radio->setChecked(selected);
-        if (auto* picture = m_window->findChild<SkinPicture*>(QStringLiteral("LED_") + name))
+        if (auto* picture = FindControl<SkinPicture>(m_window, QStringLiteral("LED_") + name))
             picture->SetPicture(selected ? QStringLiteral("RdS_E") : QStringLiteral("RdS_D"));
-        if (auto* label = m_window->findChild<SkinLabel*>(QStringLiteral("IB_") + name)) {
+        if (auto* label = FindControl<SkinLabel>(m_window, QStringLiteral("IB_") + name)) {
             SetControlChecked(label, selected);
             label->setEnabled(!locked);
         }
     }
     const bool editable = mode == DelayMode::Default && !locked;
-    if (auto* edit = m_window->findChild<QLineEdit*>(QLatin1String(group.edit))) {
+    if (auto* edit = FindControl<QLineEdit>(m_window, QLatin1String(group.edit))) {
         edit->setReadOnly(!editable);
         StyleEdit(edit, !editable);
     }
     if (group.unit) {
-        if (QWidget* unit = m_window->findChild<QWidget*>(QLatin1String(group.unit)))
+        if (QWidget* unit = FindControl<QWidget>(m_window, QLatin1String(group.unit)))
             unit->setEnabled(editable);
     }
 }
@@ -172,22 +173,22 @@ void DelayOptions::Show()
                                                             {"ReleaseContiue", ReleaseMode::Continue}};
     for (const auto& [name, mode] : releases) {
         const bool selected = m_release == mode;
-        if (auto* picture = m_window->findChild<SkinPicture*>(QStringLiteral("Img_") + QLatin1String(name)))
+        if (auto* picture = FindControl<SkinPicture>(m_window, QStringLiteral("Img_") + QLatin1String(name)))
             picture->SetPicture(selected ? QStringLiteral("RdS_E") : QStringLiteral("RdS_D"));
-        if (auto* label = m_window->findChild<SkinLabel*>(QStringLiteral("IB_") + QLatin1String(name)))
+        if (auto* label = FindControl<SkinLabel>(m_window, QStringLiteral("IB_") + QLatin1String(name)))
             SetControlChecked(label, selected);
     }
     const char* releaseRadio = m_release == ReleaseMode::Stop ? "rb_ReleaseStop" : "rb_ReleaseContinue";
-    if (auto* radio = m_window->findChild<QRadioButton*>(QLatin1String(releaseRadio)))
+    if (auto* radio = FindControl<QRadioButton>(m_window, QLatin1String(releaseRadio)))
         radio->setChecked(true);
 }
 
 void DelayOptions::AppearanceApplied(const LanguageTable& language)
 {
     // The skin pass has just styled the edits: that is their edit colour.
-    if (auto* edit = m_window->findChild<QLineEdit*>(QStringLiteral("Edt_Delay")))
+    if (auto* edit = FindControl<QLineEdit>(m_window, QStringLiteral("Edt_Delay")))
         m_pageEditSheet = edit->styleSheet();
-    if (auto* edit = m_window->findChild<QLineEdit*>(QStringLiteral("Edt_InsertDelay")))
+    if (auto* edit = FindControl<QLineEdit>(m_window, QStringLiteral("Edt_InsertDelay")))
         m_insertEditSheet = edit->styleSheet();
     // The page's own option labels carry no caption (their texts are printed
     // on the page picture); screen readers get the texts as names.
@@ -196,7 +197,7 @@ void DelayOptions::AppearanceApplied(const LanguageTable& language)
         {"IB_ReleaseStop", "Str436"}, {"IB_ReleaseContiue", "Str437"},
     };
     for (const auto& [control, key] : names) {
-        if (QWidget* label = m_window->findChild<QWidget*>(QLatin1String(control)))
+        if (QWidget* label = FindControl<QWidget>(m_window, QLatin1String(control)))
             label->setAccessibleName(language.text(QLatin1String(key)));
     }
     Show();

@@ -11,6 +11,7 @@
 #include "ui/LanguageTable.h"
 #include "ui/widgets/SkinLabel.h"
 #include "ui/widgets/SkinPicture.h"
+#include "ui/widgets/ControlTable.h"
 
 namespace orvex {
 namespace {
@@ -41,11 +42,11 @@ InsertPanel::InsertPanel(QWidget* window, DelayOptions& options, QObject* parent
     , m_window(window)
     , m_options(options)
 {
-    m_actions = window->findChild<QComboBox*>(QStringLiteral("CB_Insert"));
+    m_actions = FindControl<QComboBox>(window, QStringLiteral("CB_Insert"));
     if (m_actions)
         connect(m_actions, &QComboBox::currentIndexChanged, this, &InsertPanel::ShowAction);
     for (const ValueField& field : kValueFields) {
-        auto* edit = window->findChild<QLineEdit*>(QLatin1String(field.edit));
+        auto* edit = FindControl<QLineEdit>(window, QLatin1String(field.edit));
         if (!edit)
             continue;
         connect(edit, &QLineEdit::textEdited, edit, [edit, kind = field.kind](const QString& text) {
@@ -58,7 +59,7 @@ InsertPanel::InsertPanel(QWidget* window, DelayOptions& options, QObject* parent
 
 void InsertPanel::SetVisible(const char* name, bool visible)
 {
-    if (QWidget* w = m_window->findChild<QWidget*>(QLatin1String(name)))
+    if (QWidget* w = FindControl<QWidget>(m_window, QLatin1String(name)))
         w->setVisible(visible);
 }
 
@@ -122,7 +123,7 @@ void InsertPanel::ShowAction(int action)
         SetVisible(name, keys);
     SetVisible("edt_Repeat", repeat);
     SetVisible("lbl_Repeat", repeat);
-    if (QWidget* edit = m_window->findChild<QWidget*>(QStringLiteral("edt_Repeat")))
+    if (QWidget* edit = FindControl<QWidget>(m_window, QStringLiteral("edt_Repeat")))
         edit->setEnabled(action == RepeatStart);
     SetVisible("edt_XAxisValue", xAxis);
     SetVisible("lbl_XAxisValue", xAxis);
@@ -135,16 +136,16 @@ void InsertPanel::ShowAction(int action)
         m_options.SetInsertMode(DelayMode::Record);
     if (delay)
         m_options.SetInsertMode(DelayMode::Default);
-    if (auto* base = m_window->findChild<SkinPicture*>(QStringLiteral("Img_InsertBase")))
+    if (auto* base = FindControl<SkinPicture>(m_window, QStringLiteral("Img_InsertBase")))
         base->SetPicture(keys ? QStringLiteral("InsertKeyBase") : QStringLiteral("InsertDelayBase"));
-    if (auto* ok = m_window->findChild<SkinLabel*>(QStringLiteral("Btn_OK")))
+    if (auto* ok = FindControl<SkinLabel>(m_window, QStringLiteral("Btn_OK")))
         ok->setText(m_okCaptions[keys ? 1 : 0]);
 }
 
 QString InsertPanel::LineOfAction() const
 {
     const auto text = [this](const char* name) {
-        const auto* edit = m_window->findChild<QLineEdit*>(QLatin1String(name));
+        const auto* edit = FindControl<QLineEdit>(m_window, QLatin1String(name));
         return edit ? edit->text() : QString();
     };
     switch (CurrentAction()) {
@@ -169,7 +170,7 @@ QString InsertPanel::LineOfAction() const
 void InsertPanel::SetRecording(bool recording)
 {
     for (const char* name : {"Btn_OK", "Img_OK", "Btn_Cancel", "Img_Cancel"}) {
-        if (QWidget* w = m_window->findChild<QWidget*>(QLatin1String(name)))
+        if (QWidget* w = FindControl<QWidget>(m_window, QLatin1String(name)))
             w->setEnabled(!recording);
     }
     if (m_actions)
@@ -189,7 +190,7 @@ void InsertPanel::AppearanceApplied(const LanguageTable& language)
     }
     m_okCaptions[0] = language.text(QStringLiteral("Str420"));
     m_okCaptions[1] = language.text(QStringLiteral("Str421"));
-    if (auto* ok = m_window->findChild<SkinLabel*>(QStringLiteral("Btn_OK")))
+    if (auto* ok = FindControl<SkinLabel>(m_window, QStringLiteral("Btn_OK")))
         ok->setText(m_okCaptions[RecordsKeys() ? 1 : 0]);
 }
 

@@ -3,6 +3,7 @@
 #include <QListWidget>
 
 #include "macro/MacroLibrary.h"
+#include "ui/widgets/ControlTable.h"
 
 namespace orvex {
 
@@ -10,13 +11,13 @@ void RefreshPCMacroName(QWidget* window, const MacroLibrary& library)
 {
     const QStringList names = library.Names();
     for (const char* name : {"LB_PCMacroName", "LB_Name"}) {
-        auto* list = window->findChild<QListWidget*>(QLatin1String(name));
+        auto* list = FindControl<QListWidget>(window, QLatin1String(name));
         if (!list)
             continue;
         list->clear();
         list->addItems(names);
     }
-    if (auto* list = window->findChild<QListWidget*>(QStringLiteral("LB_PCMacroName")))
+    if (auto* list = FindControl<QListWidget>(window, QStringLiteral("LB_PCMacroName")))
         list->scrollToBottom();
 }
 

@@ -6,6 +6,7 @@
 #include "macro/widgets/MacroPage.h"
 #include "macro/widgets/MacroRecording.h"
 #include "ui/widgets/SkinLabel.h"
+#include "ui/widgets/ControlTable.h"
 
 namespace orvex {
 
@@ -14,7 +15,7 @@ MacroLibraryMenu::MacroLibraryMenu(MacroPage& page)
     , m_page(page)
 {
     QWidget& window = page.Window();
-    if (auto* list = window.findChild<MacroListWidget*>(QStringLiteral("LB_PCMacroName"))) {
+    if (auto* list = FindControl<MacroListWidget>(&window, QStringLiteral("LB_PCMacroName"))) {
         // Every change of the selection shows the selected macro; a click on
         // the selected one shows it again (an unsaved release choice goes).
         connect(list, &QListWidget::currentRowChanged, this, [this](int row) {
@@ -34,18 +35,18 @@ MacroLibraryMenu::MacroLibraryMenu(MacroPage& page)
         {"Btn_Export", &MacroLibraryMenu::ExportAll},
     };
     for (const auto& [name, action] : actions) {
-        if (auto* label = window.findChild<SkinLabel*>(QLatin1String(name)))
+        if (auto* label = FindControl<SkinLabel>(&window, QLatin1String(name)))
             connect(label, &SkinLabel::clicked, this, action);
     }
     // New Macro (page button and menu): the naming dialog opens (MacroNaming);
     // until a name is confirmed no macro is selected.
     for (const char* name : {"Btn_New", "Btn_NewMacro"}) {
-        if (auto* label = window.findChild<SkinLabel*>(QLatin1String(name))) {
+        if (auto* label = FindControl<SkinLabel>(&window, QLatin1String(name))) {
             connect(label, &SkinLabel::clicked, this, [this] {
                 if (m_page.State().Library().IsFull())
                     return;
                 m_page.ClearMacro();
-                if (auto* list = m_page.Window().findChild<QListWidget*>(QStringLiteral("LB_PCMacroName"))) {
+                if (auto* list = FindControl<QListWidget>(&m_page.Window(), QStringLiteral("LB_PCMacroName"))) {
                     list->setCurrentRow(-1);
                     list->clearSelection();
                 }
@@ -59,7 +60,7 @@ void MacroLibraryMenu::ShowLibrary(int row)
 {
     RefreshPCMacroName(&m_page.Window(), m_page.State().Library());
     if (row >= 0) {
-        if (auto* list = m_page.Window().findChild<QListWidget*>(QStringLiteral("LB_PCMacroName")))
+        if (auto* list = FindControl<QListWidget>(&m_page.Window(), QStringLiteral("LB_PCMacroName")))
             list->setCurrentRow(row);
     }
     m_page.UpdateButtons();

@@ -14,6 +14,7 @@
 #include "macro/widgets/StepList.h"
 #include "platform/InputListener.h"
 #include "ui/widgets/BinFileDialog.h"
+#include "ui/widgets/ControlTable.h"
 
 namespace orvex {
 
@@ -23,7 +24,7 @@ MacroPage::MacroPage(QWidget& window, Configurator& state, ButtonFamilies& famil
     , m_state(state)
     , m_families(families)
 {
-    m_steps = window.findChild<StepList*>(QStringLiteral("LB_macro"));
+    m_steps = FindControl<StepList>(&window, QStringLiteral("LB_macro"));
     m_chooseFile = [this](FileRequest request) {
         const bool save = request == FileRequest::ExportOne || request == FileRequest::ExportAll;
         return ChooseBinFile(&m_window, save);
@@ -47,7 +48,7 @@ void MacroPage::SyncLibraryList()
 {
     // A change may bring what another program wrote to the library file
     // meanwhile: the list follows when its names no longer match.
-    auto* list = m_window.findChild<QListWidget*>(QStringLiteral("LB_PCMacroName"));
+    auto* list = FindControl<QListWidget>(&m_window, QStringLiteral("LB_PCMacroName"));
     if (!list || list->count() == 0)
         return;  // filled at the first read of the mouse
     const QStringList names = m_state.Library().Names();
@@ -83,7 +84,7 @@ void MacroPage::AppearanceApplied()
 
 int MacroPage::MacroRow() const
 {
-    const auto* list = m_window.findChild<QListWidget*>(QStringLiteral("LB_PCMacroName"));
+    const auto* list = FindControl<QListWidget>(&m_window, QStringLiteral("LB_PCMacroName"));
     const int row = list ? list->currentRow() : -1;
     return row >= 0 && row < m_state.Library().Count() ? row : -1;
 }
@@ -145,14 +146,14 @@ bool MacroPage::StoreRecord(int macroRow, const MacroRecord& record, int selecte
 void MacroPage::ClearMacro()
 {
     for (const char* menu : {"Pnl_DevContent", "Pnl_PCMacro"}) {
-        if (QWidget* panel = m_window.findChild<QWidget*>(QLatin1String(menu)))
+        if (QWidget* panel = FindControl<QWidget>(&m_window, QLatin1String(menu)))
             panel->hide();
     }
 }
 
 void MacroPage::ShowMenu(const QString& panel, const QPoint& globalPosition, bool focusFirst)
 {
-    QWidget* menu = m_window.findChild<QWidget*>(panel);
+    QWidget* menu = FindControl<QWidget>(&m_window, panel);
     if (!menu || !menu->parentWidget())
         return;
     QWidget* page = menu->parentWidget();
@@ -175,13 +176,13 @@ void MacroPage::UpdateButtons()
     const bool inserting = m_insert->IsOpen();
     const bool room = !m_state.Library().IsFull();
     for (const char* name : {"Btn_New", "Img_New"}) {
-        if (QWidget* w = m_window.findChild<QWidget*>(QLatin1String(name)))
+        if (QWidget* w = FindControl<QWidget>(&m_window, QLatin1String(name)))
             w->setEnabled(room && !recording && !inserting);
     }
-    if (QWidget* w = m_window.findChild<QWidget*>(QStringLiteral("Btn_NewMacro")))
+    if (QWidget* w = FindControl<QWidget>(&m_window, QStringLiteral("Btn_NewMacro")))
         w->setEnabled(room);
     for (const char* name : {"Btn_Start", "Img_Start"}) {
-        if (QWidget* w = m_window.findChild<QWidget*>(QLatin1String(name)))
+        if (QWidget* w = FindControl<QWidget>(&m_window, QLatin1String(name)))
             w->setEnabled(!inserting);
     }
 }

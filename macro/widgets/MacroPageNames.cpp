@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "ui/LanguageTable.h"
+#include "ui/widgets/ControlTable.h"
 
 namespace orvex {
 namespace {
@@ -49,15 +50,15 @@ const Texts kRecordingNote{{"只记录本窗口中的按键和点击：此桌面
 void NameMacroPageControls(QWidget& window, const LanguageTable& language, int languageNumber)
 {
     for (const auto& [name, texts] : kOwnNames) {
-        if (QWidget* w = window.findChild<QWidget*>(QLatin1String(name)))
+        if (QWidget* w = FindControl<QWidget>(&window, QLatin1String(name)))
             w->setAccessibleName(texts.In(languageNumber));
     }
     for (const auto& [name, key] : kTableNames) {
-        if (QWidget* w = window.findChild<QWidget*>(QLatin1String(name)))
+        if (QWidget* w = FindControl<QWidget>(&window, QLatin1String(name)))
             w->setAccessibleName(language.text(QLatin1String(key)));
     }
     // The action list's pop-up list carries its name too.
-    if (auto* actions = window.findChild<QComboBox*>(QStringLiteral("CB_Insert")))
+    if (auto* actions = FindControl<QComboBox>(&window, QStringLiteral("CB_Insert")))
         actions->view()->setAccessibleName(actions->accessibleName());
 }
 

@@ -13,6 +13,7 @@
 #include "ui/widgets/ButtonFamilies.h"
 #include "ui/widgets/SkinLabel.h"
 #include "ui/widgets/SkinPicture.h"
+#include "ui/widgets/ControlTable.h"
 
 namespace orvex {
 namespace {
@@ -29,17 +30,17 @@ MacroRecording::MacroRecording(MacroPage& page)
 {
     QWidget& window = page.Window();
     for (const char* name : kRecordButtons) {
-        auto* label = window.findChild<SkinLabel*>(QLatin1String(name));
+        auto* label = FindControl<SkinLabel>(&window, QLatin1String(name));
         if (!label)
             continue;
         connect(label, &SkinLabel::entered, this, [this] { m_hovered = true; });
         connect(label, &SkinLabel::left, this, [this] { m_hovered = false; });
     }
-    if (auto* label = window.findChild<SkinLabel*>(QStringLiteral("Btn_Start")))
+    if (auto* label = FindControl<SkinLabel>(&window, QStringLiteral("Btn_Start")))
         connect(label, &SkinLabel::clicked, this, &MacroRecording::StartClicked);
-    if (auto* label = window.findChild<SkinLabel*>(QStringLiteral("Btn_InsertStart")))
+    if (auto* label = FindControl<SkinLabel>(&window, QStringLiteral("Btn_InsertStart")))
         connect(label, &SkinLabel::clicked, this, &MacroRecording::InsertStartClicked);
-    if (auto* note = window.findChild<QLabel*>(QStringLiteral("lbl_RecordNote")))
+    if (auto* note = FindControl<QLabel>(&window, QStringLiteral("lbl_RecordNote")))
         note->setStyleSheet(QStringLiteral("color: rgb(255, 184, 77);"));
 }
 
@@ -65,7 +66,7 @@ void MacroRecording::Listen(bool on)
     if (m_listener)
         m_listener->SetEnabled(on);
     // Said on the page while only our own window is heard.
-    if (auto* note = m_page.Window().findChild<QLabel*>(QStringLiteral("lbl_RecordNote"))) {
+    if (auto* note = FindControl<QLabel>(&m_page.Window(), QStringLiteral("lbl_RecordNote"))) {
         note->setText(RecordingNote(m_page.State().LanguageNumber()));
         note->setVisible(on && m_listener && !m_listener->SeesOtherWindows());
     }
@@ -73,14 +74,14 @@ void MacroRecording::Listen(bool on)
 
 void MacroRecording::SetCaption(const char* button, bool recording)
 {
-    auto* label = m_page.Window().findChild<SkinLabel*>(QLatin1String(button));
+    auto* label = FindControl<SkinLabel>(&m_page.Window(), QLatin1String(button));
     m_page.Families().SetCaption(label, m_page.State().Text(recording ? QStringLiteral("Str401") : QStringLiteral("Str400")));
 }
 
 void MacroRecording::LockMacroLists(bool locked)
 {
     for (const char* name : {"LB_PCMacroName", "LB_macro"}) {
-        if (QWidget* list = m_page.Window().findChild<QWidget*>(QLatin1String(name)))
+        if (QWidget* list = FindControl<QWidget>(&m_page.Window(), QLatin1String(name)))
             list->setEnabled(!locked);
     }
     m_page.ClearMacro();
@@ -91,7 +92,7 @@ bool MacroRecording::OverRecordButtons() const
 {
     const QPoint pointer = QCursor::pos();
     for (const char* name : kRecordButtons) {
-        const QWidget* button = m_page.Window().findChild<QWidget*>(QLatin1String(name));
+        const QWidget* button = FindControl<QWidget>(&m_page.Window(), QLatin1String(name));
         if (button && button->isVisible() && QRect(button->mapToGlobal(QPoint(0, 0)), button->size()).contains(pointer))
             return true;
     }
@@ -100,7 +101,7 @@ bool MacroRecording::OverRecordButtons() const
 
 void MacroRecording::StartClicked()
 {
-    if (auto* picture = m_page.Window().findChild<SkinPicture*>(QStringLiteral("Img_Start")))
+    if (auto* picture = FindControl<SkinPicture>(&m_page.Window(), QStringLiteral("Img_Start")))
         picture->SetPicture(QStringLiteral("MacroS_03"));
     if (Active()) {
         if (!m_recorder.InsertMode())
@@ -146,7 +147,7 @@ void MacroRecording::Stop()
         m_page.StoreRecord(m_macroRow, change.record, m_page.Editor().StepCount() - 1);
     // A read of the mouse meanwhile refills the library list: the macro
     // recorded stays the selected one.
-    auto* list = m_page.Window().findChild<QListWidget*>(QStringLiteral("LB_PCMacroName"));
+    auto* list = FindControl<QListWidget>(&m_page.Window(), QStringLiteral("LB_PCMacroName"));
     if (list && m_macroRow >= 0 && list->currentRow() != m_macroRow)
         list->setCurrentRow(m_macroRow);
     Q_EMIT stopped();
@@ -215,7 +216,7 @@ void MacroRecording::AppearanceApplied()
     if (!Active())
         return;
     SetCaption(m_recorder.InsertMode() ? "Btn_InsertStart" : "Btn_Start", true);
-    if (auto* note = m_page.Window().findChild<QLabel*>(QStringLiteral("lbl_RecordNote")))
+    if (auto* note = FindControl<QLabel>(&m_page.Window(), QStringLiteral("lbl_RecordNote")))
         note->setText(RecordingNote(m_page.State().LanguageNumber()));
 }
 

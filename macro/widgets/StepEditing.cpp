@@ -14,6 +14,7 @@
 #include "ui/LayoutResource.h"
 #include "ui/widgets/SkinLabel.h"
 #include "ui/widgets/SkinPictures.h"
+#include "ui/widgets/ControlTable.h"
 
 namespace orvex {
 
@@ -35,10 +36,10 @@ StepEditing::StepEditing(MacroPage& page)
         {"Btn_Cancel", &StepEditing::InsertCancel},
     };
     for (const auto& [name, action] : actions) {
-        if (auto* label = window.findChild<SkinLabel*>(QLatin1String(name)))
+        if (auto* label = FindControl<SkinLabel>(&window, QLatin1String(name)))
             connect(label, &SkinLabel::clicked, this, action);
     }
-    if (auto* label = window.findChild<SkinLabel*>(QStringLiteral("Btn_Edit")))
+    if (auto* label = FindControl<SkinLabel>(&window, QStringLiteral("Btn_Edit")))
         connect(label, &SkinLabel::clicked, this, [this] { EditStep(); });
 }
 

@@ -7,6 +7,7 @@
 #include "ui/widgets/NumericEdit.h"
 #include "ui/widgets/RectShape.h"
 #include "ui/widgets/SkinLabel.h"
+#include "ui/widgets/ControlTable.h"
 
 namespace orvex {
 namespace {
@@ -38,8 +39,8 @@ void CreateAdvancedPageControls(QWidget* page)
         edit->resize(60, 22);
     }
     // Texts until an image is shown.
-    page->findChild<TIntEdit*>(QStringLiteral("Edt_Repeat1"))->setText(QStringLiteral("2"));
-    page->findChild<TIntEdit*>(QStringLiteral("Edt_DelayTime1"))->setText(QStringLiteral("16"));
+    FindControl<TIntEdit>(page, QStringLiteral("Edt_Repeat1"))->setText(QStringLiteral("2"));
+    FindControl<TIntEdit>(page, QStringLiteral("Edt_DelayTime1"))->setText(QStringLiteral("16"));
 
     AddScale(page, QStringLiteral("Spd"), 11, true);
     AddScale(page, QStringLiteral("DbSpd"), 11, true);

@@ -29,11 +29,24 @@ constexpr const char* kLockedControls[] = {
 }  // namespace
 
 EngineerPage::EngineerPage(QWidget* parent)
+    : EngineerPage(parent, DeferControls::Yes)
+{
+    BuildControls();
+}
+
+EngineerPage::EngineerPage(QWidget* parent, DeferControls)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("gbPage6"));
     setAutoFillBackground(true);
     setFixedSize(kWidth, kHeight);
+}
+
+void EngineerPage::BuildControls()
+{
+    if (m_controlsBuilt)
+        return;
+    m_controlsBuilt = true;
     BuildEngineerPageControls(this);
     ConnectButtons();
     ConnectSettingControls();

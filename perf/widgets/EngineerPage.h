@@ -31,6 +31,13 @@ public:
     static constexpr int kButtonsPerRow = profile::kButtonsPerMode;
 
     explicit EngineerPage(QWidget* parent = nullptr);
+    // The page without its controls yet (its signals can be connected at
+    // once): the window builds them after its first frame, with BuildControls.
+    enum class DeferControls { Yes };
+    EngineerPage(QWidget* parent, DeferControls);
+    // Builds the page's controls, when that was deferred; once.
+    void BuildControls();
+    bool ControlsBuilt() const { return m_controlsBuilt; }
 
     // Captions of the engineer caption table in language, combo items in id
     // order, the "MS Sans Serif" font family on the text-bearing controls and
@@ -109,6 +116,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool m_controlsBuilt = false;
     void ConnectButtons();
     void ConnectSettingControls();
     void ConnectEdit(const QString& name, const EditClampRule& rule);

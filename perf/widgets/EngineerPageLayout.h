@@ -3,6 +3,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "ui/widgets/ControlTable.h"
+
 namespace orvex {
 
 // Creates every control of the engineer page, named and laid out, without
@@ -14,7 +16,7 @@ void BuildEngineerPageControls(QWidget* page);
 template <class T>
 T* EngineerControl(const QWidget* page, const QString& name)
 {
-    T* control = page->findChild<T*>(name);
+    T* control = FindControl<T>(page, name);
     Q_ASSERT_X(control, "EngineerControl", qPrintable(name));
     return control;
 }

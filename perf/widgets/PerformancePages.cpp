@@ -10,6 +10,7 @@
 #include "perf/widgets/PointerPanel.h"
 #include "platform/pointer/PointerSettingsApplier.h"
 #include "ui/widgets/SkinPicture.h"
+#include "ui/widgets/ControlTable.h"
 
 namespace orvex {
 namespace {
@@ -108,14 +109,18 @@ void PerformancePages::RefreshUI()
     ShowComboKeyMarks();
 }
 
-void PerformancePages::ShowComboKeyMarks()
+void ShowComboKeyMarks(QWidget* window, const SettingsModel& settings)
 {
-    const SettingsModel& settings = m_state.Settings();
     const bool marks[2] = {settings.switchByMiddleHold, settings.switchByCpiHold};
     for (int k = 1; k <= 2; ++k) {
-        if (auto* mark = m_window->findChild<SkinPicture*>(QStringLiteral("Img_ComboKey%1").arg(k)))
+        if (auto* mark = FindControl<SkinPicture>(window, QStringLiteral("Img_ComboKey%1").arg(k)))
             mark->SetPicture(marks[k - 1] ? QStringLiteral("CbS_E") : QStringLiteral("CbS_D"));
     }
+}
+
+void PerformancePages::ShowComboKeyMarks()
+{
+    orvex::ShowComboKeyMarks(m_window, m_state.Settings());
 }
 
 void PerformancePages::RefreshPointerSettings()

@@ -13,10 +13,15 @@ namespace orvex {
 
 class AdvancedPage;
 class Configurator;
+struct SettingsModel;
 class EngineerPage;
 class LightPage;
 class PointerPanel;
 class PointerSettingsApplier;
+
+// The ticks of the two key-mode switch marks on the Mode A / Mode B page
+// (Img_ComboKey1, Img_ComboKey2) from the settings.
+void ShowComboKeyMarks(QWidget* window, const SettingsModel& settings);
 
 // The pages of the mouse's performance settings on the window: the Advanced
 // and Light pages, the engineer page's AIM value, and the desktop pointer

@@ -28,6 +28,8 @@ protected:
         controller = std::make_unique<WindowController>(*window, *state);
         controller->Start();
         window->show();
+        // The parts built after the first frame, built now.
+        controller->FinishStart();
         CloseMessages();
     }
 

@@ -2,12 +2,12 @@
 
 #include <QCursor>
 #include <QDesktopServices>
-#include <QRegularExpression>
 #include <QTimer>
 #include <QUrl>
 
 #include "ui/widgets/SkinLabel.h"
 #include "ui/widgets/SkinPicture.h"
+#include "ui/widgets/ControlTable.h"
 
 namespace orvex {
 namespace {
@@ -17,12 +17,27 @@ struct FamilyPictures {
     const char* over;
 };
 
-// Copy suffix of a page button ("_1" .. "_4").
-const QRegularExpression kCopySuffix(QStringLiteral("_[1-4]$"));
+// A page copy's suffix: "_1" .. "_4".
+bool HasCopySuffix(const QString& name)
+{
+    return name.size() > 2 && name.at(name.size() - 2) == QLatin1Char('_') && name.back() >= QLatin1Char('1') &&
+           name.back() <= QLatin1Char('4');
+}
 
 QString WithoutCopy(QString name)
 {
-    return name.remove(kCopySuffix);
+    if (HasCopySuffix(name))
+        name.chop(2);
+    return name;
+}
+
+bool OneOf(QStringView name, std::initializer_list<const char*> names)
+{
+    for (const char* candidate : names) {
+        if (name == QLatin1String(candidate))
+            return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -36,30 +51,52 @@ ButtonFamilies::ButtonFamilies(QWidget* window, Context context, QObject* parent
     m_labelRun->setObjectName(QStringLiteral("LabelRun"));
     m_labelRun->setInterval(200);
     connect(m_labelRun, &QTimer::timeout, this, &ButtonFamilies::RollCaption);
+    BindLabels(window);
+}
 
-    static const QRegularExpression familyA(QStringLiteral("^Btn_(Confirm|Apply|Read|Confirm1|Confirm2|Confirm3)_[1-4]$"));
-    static const QRegularExpression familyB(QStringLiteral("^Btn_(Main|Second|Adv|Breath|Macro|Engineer|Save|Load)_[1-4]$"));
-    static const QRegularExpression familyD(QStringLiteral("^Btn_Lang[1-3]_[1-4]$"));
-    static const QRegularExpression familyI(QStringLiteral("^Btn_Exit_[1-4]$"));
-    static const QRegularExpression familyJ(QStringLiteral("^Btn_Mini_[1-4]$"));
-    static const QRegularExpression familyH(
-        QStringLiteral("^Btn_(Del|Insert|Edit|NewMacro|ImportOne|Export|Import|ExportOne|NewName|DelPCMacro)$"));
-    static const QRegularExpression web(QStringLiteral("^Btn_Web_[1-4]$"));
-    static const QRegularExpression key(QStringLiteral("^Key[1-9]$"));
-    static const QRegularExpression macro(QStringLiteral("^Btn_(New|Start|InsertStart)$"));
-    static const QRegularExpression insert(QStringLiteral("^Btn_(OK|Cancel)$"));
-    const std::pair<const QRegularExpression*, Family> families[] = {
-        {&familyA, Family::A}, {&familyB, Family::B}, {&familyD, Family::D},   {&familyI, Family::I},
-        {&familyJ, Family::J}, {&familyH, Family::H}, {&web, Family::Web},     {&key, Family::Key},
-        {&macro, Family::Macro}, {&insert, Family::Insert},
-    };
+std::optional<ButtonFamilies::Family> ButtonFamilies::FamilyOf(const QString& name)
+{
+    // "Key1" .. "Key9": the button labels of the Mode A / Mode B page.
+    if (name.size() == 4 && name.startsWith(QLatin1String("Key")) && name.back() >= QLatin1Char('1') &&
+        name.back() <= QLatin1Char('9'))
+        return Family::Key;
+    if (!name.startsWith(QLatin1String("Btn_")))
+        return std::nullopt;
+    const QStringView rest = QStringView(name).mid(4);
+    if (HasCopySuffix(name)) {
+        const QStringView button = rest.chopped(2);
+        if (OneOf(button, {"Confirm", "Apply", "Read", "Confirm1", "Confirm2", "Confirm3"}))
+            return Family::A;
+        if (OneOf(button, {"Main", "Second", "Adv", "Breath", "Macro", "Engineer", "Save", "Load"}))
+            return Family::B;
+        if (OneOf(button, {"Lang1", "Lang2", "Lang3"}))
+            return Family::D;
+        if (button == QLatin1String("Exit"))
+            return Family::I;
+        if (button == QLatin1String("Mini"))
+            return Family::J;
+        if (button == QLatin1String("Web"))
+            return Family::Web;
+        return std::nullopt;
+    }
+    if (OneOf(rest, {"Del", "Insert", "Edit", "NewMacro", "ImportOne", "Export", "Import", "ExportOne", "NewName",
+                     "DelPCMacro"}))
+        return Family::H;
+    if (OneOf(rest, {"New", "Start", "InsertStart"}))
+        return Family::Macro;
+    if (OneOf(rest, {"OK", "Cancel"}))
+        return Family::Insert;
+    return std::nullopt;
+}
+
+void ButtonFamilies::BindLabels(QWidget* window)
+{
     for (SkinLabel* label : window->findChildren<SkinLabel*>()) {
-        for (const auto& [pattern, family] : families) {
-            if (pattern->match(label->objectName()).hasMatch()) {
-                Bind(label, family);
-                break;
-            }
-        }
+        if (m_bound.contains(label))
+            continue;
+        m_bound.insert(label);
+        if (const std::optional<Family> family = FamilyOf(label->objectName()))
+            Bind(label, *family);
     }
 }
 
@@ -106,7 +143,7 @@ QStringList ButtonFamilies::PicturesOf(SkinLabel* label, Family family) const
 void ButtonFamilies::SetPictures(const QStringList& pictures, const QString& resource)
 {
     for (const QString& name : pictures) {
-        if (auto* picture = m_window->findChild<SkinPicture*>(name))
+        if (auto* picture = FindControl<SkinPicture>(m_window, name))
             picture->SetPicture(resource);
     }
 }
@@ -222,7 +259,7 @@ bool ButtonFamilies::PointerOverPressedButton() const
 {
     const QPoint pointer = QCursor::pos();
     for (int copy = 1; copy <= 4; ++copy) {
-        const auto* label = m_window->findChild<SkinLabel*>(QStringLiteral("Btn_%1_%2").arg(m_pressed).arg(copy));
+        const auto* label = FindControl<SkinLabel>(m_window, QStringLiteral("Btn_%1_%2").arg(m_pressed).arg(copy));
         if (label && label->isVisible() && label->rect().contains(label->mapFromGlobal(pointer)))
             return true;
     }

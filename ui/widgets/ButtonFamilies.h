@@ -3,9 +3,11 @@
 #include <QColor>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class QLabel;
 class QUrl;
@@ -40,6 +42,10 @@ public:
 
     ButtonFamilies(QWidget* window, Context context, QObject* parent = nullptr);
 
+    // Binds the buttons of the window not bound yet (those of a part of the
+    // window built after the families were made).
+    void BindLabels(QWidget* window);
+
     // The pressed picture of a family A button, in all four copies. It stays
     // until the pointer leaves the button: the page cover that a transfer
     // puts over the button does not count as leaving it.
@@ -72,6 +78,8 @@ public:
 
 private:
     enum class Family { A, B, D, I, J, H, Web, Key, Macro, Insert };
+    // The family a button label belongs to by its name, if any.
+    static std::optional<Family> FamilyOf(const QString& name);
     void Bind(SkinLabel* label, Family family);
     void Enter(SkinLabel* label, Family family);
     void Leave(SkinLabel* label, Family family);
@@ -83,6 +91,7 @@ private:
 
     QWidget* m_window;
     Context m_context;
+    QSet<const QObject*> m_bound;
     QTimer* m_labelRun;
     QPointer<QLabel> m_hovered;
     QString m_rememberedCaption;

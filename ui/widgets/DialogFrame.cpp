@@ -1,6 +1,5 @@
 #include "ui/widgets/DialogFrame.h"
 
-#include <QBitmap>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -145,10 +144,7 @@ void DialogFrame::LoadPictures()
 
 void DialogFrame::ShapeToBackground()
 {
-    const QImage image = m_background->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
-    // MaskInColor marks the see-through pixels 1 (white); QBitmap takes
-    // white as color0, so they fall outside the region that stays visible.
-    setMask(QBitmap::fromImage(image.createMaskFromColor(kSeeThrough, Qt::MaskInColor)));
+    setMask(SkinPictureOutline(m_background->Picture()));
 }
 
 void DialogFrame::PlaceOverMainWindow()

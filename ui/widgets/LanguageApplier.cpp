@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "keys/widgets/FunctionMenus.h"
+#include "ui/widgets/ControlTable.h"
 #include "ui/widgets/FontSubstitutes.h"
 
 namespace orvex {
@@ -125,16 +126,12 @@ QString TranslatedCaption(const QString& caption, const LanguageTable& language,
 
 void ApplyLanguage(QWidget* window, const LanguageTable& language, const LanguageTables& allLanguages)
 {
-    QHash<QString, QWidget*> controls;
-    for (QWidget* w : window->findChildren<QWidget*>()) {
-        // Not the controls of a small dialog open over the window.
-        if (w->window() == window)
-            controls.insert(w->objectName(), w);
-    }
+    // The window's own controls, not those of a small dialog open over it.
+    const auto control = [window](const QString& name) { return FindBuiltControl(window, name); };
 
     const QStringList families = FontFamiliesFor(language.fontName());
     for (const QString& name : FontControls(window)) {
-        if (QWidget* w = controls.value(name)) {
+        if (QWidget* w = control(name)) {
             QFont font = w->font();
             font.setFamilies(families);
             w->setFont(font);
@@ -142,7 +139,7 @@ void ApplyLanguage(QWidget* window, const LanguageTable& language, const Languag
     }
 
     const auto caption = [&](const QString& name, const QString& text) {
-        if (auto* label = qobject_cast<QLabel*>(controls.value(name)))
+        if (auto* label = qobject_cast<QLabel*>(control(name)))
             label->setText(text);
     };
     for (int copy = 1; copy <= 4; ++copy) {
@@ -151,7 +148,7 @@ void ApplyLanguage(QWidget* window, const LanguageTable& language, const Languag
         caption(QStringLiteral("Btn_Engineer_%1").arg(copy), QStringLiteral("Engineer"));
     }
     for (int k = 1; k <= 9; ++k) {
-        if (auto* label = qobject_cast<QLabel*>(controls.value(QStringLiteral("Key%1").arg(k))))
+        if (auto* label = qobject_cast<QLabel*>(control(QStringLiteral("Key%1").arg(k))))
             label->setText(TranslatedCaption(label->text(), language, allLanguages));
     }
     caption(QStringLiteral("IB_ComboKey1"), QStringLiteral("     ") + language.text(QStringLiteral("Str700")));
@@ -162,7 +159,7 @@ void ApplyLanguage(QWidget* window, const LanguageTable& language, const Languag
         caption(QLatin1String(c.control), marker + language.text(QLatin1String(c.key)));
     for (const Caption& c : kMacroPageCaptions)
         caption(QLatin1String(c.control), language.text(QLatin1String(c.key)));
-    if (auto* actions = qobject_cast<QComboBox*>(controls.value(QStringLiteral("CB_Insert")))) {
+    if (auto* actions = qobject_cast<QComboBox*>(control(QStringLiteral("CB_Insert")))) {
         // Replaced in place: the entries' positions are their meaning.
         for (int i = 0; i < int(std::size(kInsertActions)) && i < actions->count(); ++i)
             actions->setItemText(i, language.text(QLatin1String(kInsertActions[i])));

@@ -6,13 +6,14 @@
 #include "ui/widgets/SkinGroups.h"
 #include "ui/widgets/SkinPicture.h"
 #include "ui/widgets/SkinPlacer.h"
+#include "ui/widgets/ControlTable.h"
 
 namespace orvex {
 namespace {
 
 void Picture(QWidget* window, const QString& control, const QString& resource)
 {
-    if (auto* picture = window->findChild<SkinPicture*>(control))
+    if (auto* picture = FindBuiltControl<SkinPicture>(window, control))
         picture->SetPicture(resource);
 }
 
@@ -42,13 +43,14 @@ void LoadPagePanel(QWidget* window, int languageNumber, CurrentPage page)
 
 void LoadSkinImages(QWidget* window, CurrentPage page)
 {
+    LoadShellImages(window);
+    LoadPageImages(window, page);
+}
+
+void LoadShellImages(QWidget* window)
+{
     for (int copy = 1; copy <= 4; ++copy)
         Picture(window, QStringLiteral("Img_Base_%1").arg(copy), QStringLiteral("L1_BackGround"));
-    if (page == CurrentPage::ModeA || page == CurrentPage::ModeB)
-        Picture(window, QStringLiteral("Img_P1"), QStringLiteral("L1_Back1"));
-    Picture(window, QStringLiteral("Img_P2"), QStringLiteral("L1_Back2"));
-    Picture(window, QStringLiteral("Img_P3"), QStringLiteral("L1_Back3"));
-    Picture(window, QStringLiteral("Img_P4"), QStringLiteral("L1_Back4"));
 
     for (const char* name : {"Confirm", "Apply", "Read", "Confirm1", "Confirm2", "Confirm3"})
         SetPictureCopies(window, QLatin1String(name), QStringLiteral("BtnS_01"));
@@ -60,13 +62,21 @@ void LoadSkinImages(QWidget* window, CurrentPage page)
     SetPictureCopies(window, QStringLiteral("Lang1"), QStringLiteral("SetS_03"));
     for (const char* name : {"Second", "Adv", "Breath", "Macro", "Engineer", "Save", "Load", "Lang2", "Lang3"})
         SetPictureCopies(window, QLatin1String(name), QStringLiteral("SetS_01"));
+    SetPictureCopies(window, QStringLiteral("Web"), QStringLiteral("WebS_01"));
+}
+
+void LoadPageImages(QWidget* window, CurrentPage page)
+{
+    if (page == CurrentPage::ModeA || page == CurrentPage::ModeB)
+        Picture(window, QStringLiteral("Img_P1"), QStringLiteral("L1_Back1"));
+    Picture(window, QStringLiteral("Img_P2"), QStringLiteral("L1_Back2"));
+    Picture(window, QStringLiteral("Img_P3"), QStringLiteral("L1_Back3"));
+    Picture(window, QStringLiteral("Img_P4"), QStringLiteral("L1_Back4"));
 
     for (int k = 1; k <= 9; ++k)
         Picture(window, QStringLiteral("Img_Key%1").arg(k), QStringLiteral("KeyS_01"));
-    SetPictureCopies(window, QStringLiteral("Web"), QStringLiteral("WebS_01"));
     Picture(window, QStringLiteral("Img_ComboKey1"), QStringLiteral("CbS_D"));
     Picture(window, QStringLiteral("Img_ComboKey2"), QStringLiteral("CbS_D"));
-
     for (const char* scale : {"Img_Spd1", "Img_DbSpd1", "Img_ScrSpd1"})
         Picture(window, QLatin1String(scale), QStringLiteral("Bar1_E"));
     for (int n = 1; n <= 7; ++n)
@@ -125,8 +135,8 @@ void LoadGeneralSection(QWidget* window, SkinLayout& skin)
     const LayoutSection general = LoadLayoutSection(0);
     ReadGeneralSection(general, skin);
     for (int copy = 1; copy <= 4; ++copy) {
-        auto* picture = window->findChild<QWidget*>(QStringLiteral("Img_Web_%1").arg(copy));
-        auto* label = window->findChild<QWidget*>(QStringLiteral("Btn_Web_%1").arg(copy));
+        auto* picture = FindControl<QWidget>(window, QStringLiteral("Img_Web_%1").arg(copy));
+        auto* label = FindControl<QWidget>(window, QStringLiteral("Btn_Web_%1").arg(copy));
         if (!picture || !label)
             continue;
         picture->move(skin.webX, skin.webY);
@@ -144,10 +154,17 @@ void ApplySkinLayout(QWidget* window, int languageNumber, CurrentPage page, Skin
     SkinPlacer placer(window, variant);
     ApplyWindowButtonGroups(placer);
     ApplyMainPageGroup(placer);
-    ApplyMenuGroup(placer);
-    ApplyAdvancedPageGroup(placer);
-    ApplyLightPageGroup(placer, skin.numberOrder);
-    ApplyMacroPageGroup(placer);
+    // The menus and pages 2..4 are built after the window's first frame; a
+    // part not built yet is placed by the pass that runs once it is.
+    const auto built = [&placer](const char* name) { return placer.Find(QLatin1String(name)) != nullptr; };
+    if (built("Pnl_Main"))
+        ApplyMenuGroup(placer);
+    if (built("Img_P2"))
+        ApplyAdvancedPageGroup(placer);
+    if (built("Img_P3"))
+        ApplyLightPageGroup(placer, skin.numberOrder);
+    if (built("Img_P4"))
+        ApplyMacroPageGroup(placer);
     ReadVariantValues(variant, skin);
 }
 

@@ -12,8 +12,12 @@ namespace orvex {
 // ResourceError at the first bad key or missing picture; what was done up to
 // there stays done.
 
-// The first pictures of the image controls.
+// The first pictures of the image controls: those of the page shells
+// (backgrounds, window, page, language and web buttons), then those of the
+// pages' own controls.
 void LoadSkinImages(QWidget* window, CurrentPage page);
+void LoadShellImages(QWidget* window);
+void LoadPageImages(QWidget* window, CurrentPage page);
 
 // The off / unlit pictures of the marks and scale segments that the value
 // display sets later (part of LoadSkinImages).

@@ -5,10 +5,13 @@
 #include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
 
 #include "ui/widgets/AccessibleControl.h"
 
 #include "ui/widgets/SkinPictures.h"
+#include "ui/widgets/ControlTable.h"
 
 namespace orvex {
 
@@ -21,10 +24,28 @@ SkinPicture::SkinPicture(const QString& objectName, QWidget* parent)
 
 void SkinPicture::SetPicture(const QString& resourceName)
 {
-    const QPixmap pixmap = SkinPixmap(resourceName);
+    // A name always stands for the same picture.
+    if (resourceName == m_pictureName)
+        return;
+    const QSize size = SkinPictureSize(resourceName);
     m_pictureName = resourceName;
-    setPixmap(pixmap);
-    resize(pixmap.size());
+    m_pictureSize = size;
+    m_picture = QPixmap();
+    updateGeometry();
+    resize(size);
+    update();
+}
+
+QPixmap SkinPicture::Picture() const
+{
+    if (m_picture.isNull() && !m_pictureName.isEmpty())
+        m_picture = SkinPixmap(m_pictureName);
+    return m_picture;
+}
+
+QSize SkinPicture::sizeHint() const
+{
+    return m_pictureName.isEmpty() ? QLabel::sizeHint() : m_pictureSize;
 }
 
 void SkinPicture::mousePressEvent(QMouseEvent* event)
@@ -50,7 +71,7 @@ void SkinPicture::mouseDoubleClickEvent(QMouseEvent* event)
 void SetPictureCopies(QWidget* window, const QString& name, const QString& resource)
 {
     for (int copy = 1; copy <= 4; ++copy) {
-        if (auto* picture = window->findChild<SkinPicture*>(QStringLiteral("Img_%1_%2").arg(name).arg(copy)))
+        if (auto* picture = FindBuiltControl<SkinPicture>(window, QStringLiteral("Img_%1_%2").arg(name).arg(copy)))
             picture->SetPicture(resource);
     }
 }
@@ -67,7 +88,22 @@ void SkinPicture::keyPressEvent(QKeyEvent* event)
 
 void SkinPicture::paintEvent(QPaintEvent* event)
 {
-    QLabel::paintEvent(event);
+    if (m_pictureName.isEmpty()) {
+        QLabel::paintEvent(event);
+    } else {
+        // Drawn as the label would draw a pixmap of its own.
+        QPainter painter(this);
+        drawFrame(&painter);
+        QPixmap picture = Picture();
+        if (!isEnabled()) {
+            QStyleOption option;
+            option.initFrom(this);
+            picture = style()->generatedIconPixmap(QIcon::Disabled, picture, &option);
+        }
+        const int m = margin();
+        style()->drawItemPixmap(&painter, contentsRect().adjusted(m, m, -m, -m),
+                                QStyle::visualAlignment(layoutDirection(), alignment()), picture);
+    }
     if (hasFocus() && m_keyboardFocus)
         DrawFocusFrame(this);
 }

@@ -15,9 +15,15 @@ public:
     SkinPicture(const QString& objectName, QWidget* parent);
 
     // Shows the picture of that resource name and takes its size.
-    // Throws ResourceError when there is no such picture.
+    // Throws ResourceError when there is no such picture. The picture is
+    // unpacked when it is first drawn (or asked for), not before.
     void SetPicture(const QString& resourceName);
     QString pictureName() const { return m_pictureName; }
+    // The picture shown; a null pixmap when none was set.
+    QPixmap Picture() const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
 
     // Something answers its clicks (clicked is connected): an operable
     // control, which needs an accessible role and name. (A double-click
@@ -44,6 +50,8 @@ protected:
 
 private:
     QString m_pictureName;
+    QSize m_pictureSize;
+    mutable QPixmap m_picture;
     bool m_keyboardFocus = false;
 };
 

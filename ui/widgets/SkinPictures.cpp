@@ -1,6 +1,10 @@
 #include "ui/widgets/SkinPictures.h"
 
 #include <QHash>
+#include <QIcon>
+#include <QResource>
+
+#include "ui/widgets/PackedPicture.h"
 
 namespace orvex {
 
@@ -11,16 +15,90 @@ ResourceError::ResourceError(const QString& message)
 
 QPixmap SkinPixmap(const QString& name)
 {
-    // Pixmaps live on the UI thread only, so a plain cache is enough.
+    // Pixmaps live on the UI thread only, so a plain cache is enough. Every
+    // control showing a picture shares its one pixmap.
     static QHash<QString, QPixmap> cache;
     const auto found = cache.constFind(name);
     if (found != cache.constEnd())
         return *found;
-    QPixmap pixmap(QStringLiteral(":/skin/%1.png").arg(name));
-    if (pixmap.isNull())
+    const QResource resource(QStringLiteral(":/skin/%1.argb").arg(name));
+    QImage picture = resource.isValid() ? UnpackPicture(resource.uncompressedData()) : QImage();
+    if (picture.isNull())
         throw ResourceError(QStringLiteral("Picture resource \"%1\" not found").arg(name));
+    // In place: the pixmap draws from the unpacked bytes themselves.
+    const QPixmap pixmap = QPixmap::fromImage(std::move(picture), Qt::NoFormatConversion);
     cache.insert(name, pixmap);
     return pixmap;
+}
+
+QSize SkinPictureSize(const QString& name)
+{
+    static const QHash<QString, QSize> sizes = [] {
+        QHash<QString, QSize> index;
+        const QResource resource(QStringLiteral(":/skin/index"));
+        for (const QByteArray& line : resource.uncompressedData().split('\n')) {
+            const QList<QByteArray> fields = line.split(' ');
+            if (fields.size() == 3)
+                index.insert(QString::fromUtf8(fields[0]), QSize(fields[1].toInt(), fields[2].toInt()));
+        }
+        return index;
+    }();
+    const auto found = sizes.constFind(name);
+    if (found == sizes.constEnd())
+        throw ResourceError(QStringLiteral("Picture resource \"%1\" not found").arg(name));
+    return *found;
+}
+
+QRegion SkinPictureOutline(const QPixmap& picture)
+{
+    static constexpr QRgb kSeeThrough = qRgb(128, 0, 0);
+    QImage image = picture.toImage();
+    if (image.format() != QImage::Format_RGB32 && image.format() != QImage::Format_ARGB32_Premultiplied)
+        image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    // The colour as stored, its alpha ignored.
+    constexpr quint32 kOpaque = 0xFF000000u;
+    // Runs of kept pixels row by row; rows with the same runs as the row
+    // above widen its band instead of adding rectangles.
+    QList<QRect> rects;
+    QList<QRect> runs;
+    QList<QRect> previousRuns;
+    qsizetype bandStart = 0;
+    const int width = image.width();
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const quint32*>(image.constScanLine(y));
+        runs.clear();
+        int x = 0;
+        while (x < width) {
+            while (x < width && (line[x] | kOpaque) == kSeeThrough)
+                ++x;
+            const int start = x;
+            while (x < width && (line[x] | kOpaque) != kSeeThrough)
+                ++x;
+            if (x > start)
+                runs.append(QRect(start, y, x - start, 1));
+        }
+        const bool sameAsAbove = y > 0 && runs.size() == previousRuns.size() &&
+                                 std::equal(runs.cbegin(), runs.cend(), previousRuns.cbegin(),
+                                            [](const QRect& a, const QRect& b) {
+                                                return a.left() == b.left() && a.width() == b.width();
+                                            });
+        if (sameAsAbove) {
+            for (qsizetype i = bandStart; i < rects.size(); ++i)
+                rects[i].setBottom(y);
+        } else {
+            bandStart = rects.size();
+            rects.append(runs);
+        }
+        std::swap(runs, previousRuns);
+    }
+    QRegion outline;
+    outline.setRects(rects.constData(), int(rects.size()));
+    return outline;
+}
+
+QIcon AppIcon()
+{
+    return QIcon(SkinPixmap(QStringLiteral("AppIcon")));
 }
 
 }  // namespace orvex

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QIcon>
 #include <QPixmap>
+#include <QRegion>
 #include <QString>
 
 #include <stdexcept>
@@ -15,8 +17,20 @@ public:
     QString message() const { return QString::fromUtf8(what()); }
 };
 
-// The skin picture of that resource name (":/skin/<name>.png"), loaded once.
-// Throws ResourceError when the program has no such picture.
+// The skin picture of that name (from resources/skin/<name>.png), unpacked
+// once and shared by everything that shows it. Throws ResourceError when the
+// program has no such picture.
 QPixmap SkinPixmap(const QString& name);
+
+// The size of the skin picture of that name, known without unpacking it.
+// Throws ResourceError when the program has no such picture.
+QSize SkinPictureSize(const QString& name);
+
+// The outline of a skin picture: every pixel but those of the see-through
+// colour RGB(128, 0, 0), which a shaped window or dialog leaves out.
+QRegion SkinPictureOutline(const QPixmap& picture);
+
+// The application's icon (the window, the tray, the task bar).
+QIcon AppIcon();
 
 }  // namespace orvex

@@ -7,19 +7,9 @@
 namespace orvex {
 
 SkinPlacer::SkinPlacer(QWidget* root, const LayoutSection& section)
-    : m_section(section)
+    : m_root(root)
+    , m_section(section)
 {
-    // One index of the tree instead of a search per key: the pass reads a few
-    // hundred keys over about a thousand controls.
-    const QList<QWidget*> all = root->findChildren<QWidget*>();
-    m_controls.reserve(all.size() + 1);
-    for (QWidget* w : all) {
-        // A small dialog open over the window is a window of its own; its
-        // controls may share names with the window's (Img_Cancel).
-        if (!w->objectName().isEmpty() && w->window() == root->window())
-            m_controls.insert(w->objectName(), w);
-    }
-    m_controls.insert(root->objectName(), root);
 }
 
 QWidget* SkinPlacer::Require(const QString& name) const

@@ -6,6 +6,7 @@
 
 #include "ui/LayoutResource.h"
 #include "ui/SkinLayout.h"
+#include "ui/widgets/ControlTable.h"
 
 namespace orvex {
 
@@ -21,7 +22,7 @@ public:
     Rgb Colour(const QString& prefix) const { return ReadLayoutColour(m_section, prefix); }
 
     // The control of that object name; nullptr when the tree has none.
-    QWidget* Find(const QString& name) const { return m_controls.value(name); }
+    QWidget* Find(const QString& name) const { return FindControl(m_root, name); }
     template <typename T>
     T* Find(const QString& name) const
     {
@@ -53,7 +54,7 @@ public:
 private:
     QWidget* Require(const QString& name) const;
 
-    QHash<QString, QWidget*> m_controls;
+    QWidget* m_root;
     const LayoutSection& m_section;
 };
 

@@ -1,0 +1,93 @@
+// The window's start in two steps: what the first frame shows, then the rest
+// right after it. The first frame must look as the finished window does,
+// input must never find the rest missing, and the rest takes the places in
+// the Tab order it had when the window was built at once.
+#include <QMouseEvent>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "app/Configurator.h"
+#include "app/MainWindow.h"
+#include "app/SkinnedPage.h"
+#include "app/WindowController.h"
+
+namespace orvex::testing {
+namespace {
+
+class DeferredStartTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        window = std::make_unique<MainWindow>(false);
+        state = std::make_unique<Configurator>();
+        controller = std::make_unique<WindowController>(*window, *state);
+        controller->Start();
+    }
+
+    QWidget* Control(const char* name) const { return window->findChild<QWidget*>(QLatin1String(name)); }
+
+    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<Configurator> state;
+    std::unique_ptr<WindowController> controller;
+};
+
+TEST_F(DeferredStartTest, TheFirstFrameLooksAsTheFinishedWindow)
+{
+    EXPECT_FALSE(controller->Started());
+    EXPECT_EQ(Control("Edt_Repeat1"), nullptr) << "page 2 is built after the first frame";
+    const QImage first = window->grab().toImage();
+    controller->FinishStart();
+    EXPECT_TRUE(controller->Started());
+    ASSERT_NE(Control("Edt_Repeat1"), nullptr);
+    ASSERT_NE(Control("Pnl_Main"), nullptr);
+    EXPECT_EQ(first, window->grab().toImage());
+}
+
+TEST_F(DeferredStartTest, TheRestFollowsTheFirstPaintWithoutInput)
+{
+    QSignalSpy started(controller.get(), &WindowController::started);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    ASSERT_TRUE(started.wait(5000));
+    EXPECT_TRUE(controller->Started());
+    EXPECT_NE(Control("LB_PCMacroName"), nullptr);
+}
+
+TEST_F(DeferredStartTest, InputBeforeTheRestIsBuiltBuildsItFirst)
+{
+    QWidget* exit = Control("Btn_Exit_1");
+    ASSERT_NE(exit, nullptr);
+    // Delivered before any paint: the rest is built before the event arrives.
+    QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), exit->mapToGlobal(QPointF(2, 2)), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(exit, &move);
+    EXPECT_TRUE(controller->Started());
+    EXPECT_NE(Control("Edt_Repeat1"), nullptr);
+}
+
+TEST_F(DeferredStartTest, PagesBuiltLaterKeepTheirPlaceInTheTabOrder)
+{
+    controller->FinishStart();
+    for (const auto& [control, button] : {std::pair{"Edt_Repeat1", "Btn_Main_2"}, std::pair{"Img_LEDOn", "Btn_Main_3"},
+                                          std::pair{"LB_PCMacroName", "Btn_Main_4"}}) {
+        QWidget* first = Control(control);
+        QWidget* then = Control(button);
+        ASSERT_NE(first, nullptr) << control;
+        ASSERT_NE(then, nullptr) << button;
+        // The page's own control comes first, then its copy of the page buttons.
+        bool found = false;
+        for (QWidget* w = first->nextInFocusChain(); w != first && !found; w = w->nextInFocusChain()) {
+            if (w == then)
+                found = true;
+            ASSERT_NE(w, window.get()) << control << " comes after " << button;
+        }
+        EXPECT_TRUE(found);
+    }
+}
+
+}  // namespace
+}  // namespace orvex::testing
