@@ -236,6 +236,8 @@ void WindowController::Start()
     const LibraryOutcome library = m_state.LoadLibrary();
     if (!library.Succeeded())
         ShowError(library.errorText);
+    else if (!library.notice.isEmpty())
+        ShowError(library.notice);
     m_state.SetEngineerLanguage(TermLanguageForLocale(QLocale::system()));
     m_window.Engineer()->ApplyEngineerCaptions(m_state.EngineerLanguage());
 
