@@ -16,9 +16,7 @@ DeviceBackend::~DeviceBackend() = default;
 
 IdPair DeviceBackend::FactoryIdPair()
 {
-    // EEPROM addresses 0x36 and 0x37: the vendor-id and product-id bytes.
-    const ImageBuffer factory = LoadFactoryImage(1);
-    return {factory[0x36], factory[0x37]};
+    return ImageIdPair(LoadFactoryImage(1));
 }
 
 IdPair DeviceBackend::ReserveIdPair()

@@ -37,6 +37,7 @@ enum class FlowResult {
     ReadFailed,       // a chunk of a read was not acknowledged: no image
     WriteFailed,      // a chunk of the write was not acknowledged
     VerifyFailed,     // the first 256 bytes still differed after the rewrite
+    Unverified,       // written, but the mouse stopped answering before or during the read-back
 };
 
 /// A short English description of result ("the mouse does not answer" ...).
@@ -51,7 +52,11 @@ enum class VerifyResult {
     Matched,              // the first read-back equalled the image
     MatchedAfterRewrite,  // it differed; after the 256-byte rewrite it matched
     Failed,               // it still differed after the rewrite (Str109)
+    ReadBackFailed,       // the mouse stopped answering while the bytes were read back
 };
+
+/// True when the verification proved the first 256 bytes in place.
+bool VerificationMatched(VerifyResult result);
 
 // What a flow did and what the window is to show.
 struct FlowOutcome {
@@ -68,5 +73,9 @@ struct FlowOutcome {
 
     bool Succeeded() const { return result == FlowResult::Success; }
 };
+
+/// FlowResultText, told more exactly where the verification says why a
+/// write stayed unverified.
+QString FlowOutcomeText(const FlowOutcome& outcome);
 
 }  // namespace orvex

@@ -32,6 +32,11 @@ private:
 
 }  // namespace
 
+IdPair ImageIdPair(const ImageBuffer& image)
+{
+    return {image[kIdentityAddress], image[kIdentityAddress + 1]};
+}
+
 QString DeviceMessageKey(DeviceMessage message)
 {
     switch (message) {
@@ -206,7 +211,7 @@ IdentityOutcome Supervision::ReadDevInfo()
     }
     outcome.identityRead = true;
     const IdPair found{m_identityBytes[0], m_identityBytes[1]};
-    if (found == m_factoryIdPair || found == m_reserveIdPair) {
+    if (AcceptsIdentity(found)) {
         outcome.result = IdentityResult::Accepted;
         outcome.fullReadFollows = true;
         return outcome;

@@ -23,6 +23,9 @@ struct IdPair {
     bool operator==(const IdPair&) const = default;
 };
 
+/// The identity bytes image gives the mouse (EEPROM 0x36/0x37).
+IdPair ImageIdPair(const ImageBuffer& image);
+
 // A message the window shows for a supervision outcome; its text is the
 // language table's entry of that id (Str100 is followed by CR CR and Str101).
 enum class DeviceMessage {
@@ -107,6 +110,12 @@ public:
     /// or whose identity bytes could not be read gets SystemReloadCmd and
     /// EndCmd and is dropped.
     IdentityOutcome ReadDevInfo();
+
+    /// True when the identity check accepts pair (the factory pair or the
+    /// reserved one).
+    bool AcceptsIdentity(IdPair pair) const { return pair == m_factoryIdPair || pair == m_reserveIdPair; }
+    IdPair FactoryIdPair() const { return m_factoryIdPair; }
+    IdPair ReserveIdPair() const { return m_reserveIdPair; }
 
     int LastHidCount() const { return m_lastHidCount; }
     bool IsBusy() const { return m_busy.load(); }
