@@ -13,6 +13,7 @@
 #include "app/WindowController.h"
 #include "config/FactoryImages.h"
 #include "config/ProfileFile.h"
+#include "device/ExclusiveAccess.h"
 #include "device/Flows.h"
 #include "macro/widgets/LibraryNameLists.h"
 #include "perf/widgets/EngineerPage.h"
@@ -119,6 +120,11 @@ void DeviceController::Prelude(const QString& pressedButton, bool wait, std::fun
             ShowMessageKey(&m_window, m_state, QStringLiteral("Str020"));
             return;
         }
+        // Another program has the mouse: say so before the pages change.
+        if (m_backend->Lock().HeldElsewhere()) {
+            ShowOutcomeMessage(MouseBusyOutcome().message);
+            return;
+        }
         next();
     };
     if (wait && m_preludeMs > 0)
@@ -152,7 +158,7 @@ void DeviceController::RunFlow(std::function<FlowOutcome(DeviceBackend&, const F
     m_thread->Run<FlowReport>(
         [backend, flow = std::move(flow)] {
             FlowReport report;
-            report.outcome = flow(*backend, {});
+            report.outcome = RunFlowLocked(*backend, [&] { return flow(*backend, {}); });
             report.open = backend->Link().IsOpen();
             return report;
         },
@@ -218,7 +224,7 @@ void DeviceController::SupervisionStep()
     m_thread->Run<SupervisionReport>(
         [backend] {
             SupervisionReport report;
-            report.outcome = backend->Watch().DevTimerTimer();
+            report.outcome = SuperviseLocked(*backend);
             report.open = backend->Link().IsOpen();
             return report;
         },
@@ -391,7 +397,11 @@ void DeviceController::SaveProfileButton()
         DeviceBackend* backend = m_backend.get();
         m_thread->Run<std::pair<SaveProfileOutcome, bool>>(
             [backend, chosen] {
-                SaveProfileOutcome saved = SaveProfile(backend->Watch(), backend->Link(), chosen);
+                SaveProfileOutcome saved;
+                saved.read = RunFlowLocked(*backend, [&] {
+                    saved = SaveProfile(backend->Watch(), backend->Link(), chosen);
+                    return saved.read;
+                });
                 return std::make_pair(saved, backend->Link().IsOpen());
             },
             [this](std::pair<SaveProfileOutcome, bool> result) {

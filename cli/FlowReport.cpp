@@ -16,6 +16,7 @@ int ExitCodeOf(FlowResult result)
     case FlowResult::NoAnswer:
     case FlowResult::WrongSignature:
     case FlowResult::NotReady:
+    case FlowResult::DeviceBusy:
         return kExitNoMouse;
     case FlowResult::IdentityRefused:
         return kExitIdentity;

@@ -13,6 +13,8 @@ QString FlowMessageKey(FlowMessage message)
         return QStringLiteral("Str107");
     case FlowMessage::Str109:
         return QStringLiteral("Str109");
+    case FlowMessage::Str900:
+        return QStringLiteral("Str900");
     }
     return {};
 }
@@ -38,6 +40,9 @@ QString FlowResultText(FlowResult result)
         return QStringLiteral("a chunk of the write was not acknowledged");
     case FlowResult::VerifyFailed:
         return QStringLiteral("the first 256 bytes read back still differ after the rewrite");
+    case FlowResult::DeviceBusy:
+        return QStringLiteral("the mouse is busy: another program (orvex71ctl or the configurator) is using it; "
+                              "try again when it has finished");
     case FlowResult::Unverified:
         return QStringLiteral("the mouse stopped answering before the write could be checked; "
                               "the write may be incomplete");

@@ -22,6 +22,7 @@ enum class FlowMessage {
     Str020,  // no mouse, a mouse not ready / of another controller, or a read that failed
     Str107,  // the mouse's identity bytes match neither pair
     Str109,  // the write did not reach the EEPROM, or the verification still differs
+    Str900,  // another program is using the mouse: nothing was done
 };
 
 /// The language-table key of message ("Str020" ...); empty for None.
@@ -38,6 +39,7 @@ enum class FlowResult {
     WriteFailed,      // a chunk of the write was not acknowledged
     VerifyFailed,     // the first 256 bytes still differed after the rewrite
     Unverified,       // written, but the mouse stopped answering before or during the read-back
+    DeviceBusy,       // another program holds the mouse's lock: nothing was sent
 };
 
 /// A short English description of result ("the mouse does not answer" ...).

@@ -73,6 +73,11 @@ void Supervision::SetWaitHook(std::function<void()> hook)
     m_waitHook = std::move(hook);
 }
 
+void Supervision::SetSearchGate(std::function<bool()> gate)
+{
+    m_searchGate = std::move(gate);
+}
+
 Supervision::Sample Supervision::SampleInterfaces()
 {
     Sample sample;
@@ -131,6 +136,8 @@ SupervisionOutcome Supervision::DevTimerTimer()
             DropMouse();
         outcome.action = SupervisionAction::Searched;
         Search(outcome);
+        if (outcome.action == SupervisionAction::DeviceBusy)
+            return outcome;
     }
     m_lastHidCount = sample.count;
     return outcome;
@@ -157,6 +164,10 @@ void Supervision::Search(SupervisionOutcome& outcome)
         if (!target.IsSet())
             continue;
         WaitBeforeSearch();
+        if (m_searchGate && !m_searchGate()) {
+            outcome.action = SupervisionAction::DeviceBusy;
+            return;
+        }
         quint32 version = kMouseReleaseNumber;
         m_link.SetDeviceVersion(version);
         if (m_link.OpenDevice(target.vendorId, target.productId, version)) {

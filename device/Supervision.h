@@ -66,6 +66,7 @@ enum class SupervisionAction {
     DropIgnored,   // the count fell but no mouse was open or it is still there
     RiseIgnored,   // the count rose while the open mouse is still there
     Searched,      // the count rose with no mouse open: the targets were searched
+    DeviceBusy,    // a search was due, but the gate kept the mouse: tried again next step
 };
 
 // What one supervision step found and did. The window acts on it: one
@@ -96,6 +97,10 @@ public:
     /// Runs after each 100 ms round of the 2.1 s wait (the window pumps its
     /// messages there).
     void SetWaitHook(std::function<void()> hook);
+    /// Asked right before a search opens a target and talks to it; false
+    /// (another program has the mouse) ends the step as DeviceBusy without
+    /// taking the new count, so the next step searches again.
+    void SetSearchGate(std::function<bool()> gate);
 
     /// One supervision step, run by the window's timer. Samples the count in
     /// 5 double samples; acts only on a count that differs from LastHidCount
@@ -140,6 +145,7 @@ private:
     IdPair m_factoryIdPair{255, 255};
     IdPair m_reserveIdPair{0, 0};
     std::function<void()> m_waitHook;
+    std::function<bool()> m_searchGate;
     std::atomic<bool> m_busy{false};
     int m_lastHidCount = 0;
     std::array<Byte, 2> m_identityBytes{};

@@ -9,6 +9,7 @@
 
 #include "CliRunner.h"
 #include "config/FactoryImages.h"
+#include "device/DeviceLock.h"
 
 namespace orvex {
 namespace {
@@ -130,6 +131,38 @@ TEST_F(CliWriteSafetyTest, ReadNeedsAFileNameAndSaysSoBeforeTouchingTheMouse)
     }
     EXPECT_FALSE(QFile::exists(Path(QStringLiteral(".bin"))));
     EXPECT_FALSE(QFile::exists(Path(QStringLiteral("folder/.bin"))));
+}
+
+// Another program holding the mouse: the command says so (3) and touches
+// nothing; once it is free, the command runs.
+TEST_F(CliWriteSafetyTest, AMouseAnotherProgramIsUsingIsBusy)
+{
+    WriteFile(QStringLiteral("profile.bin"), Bytes(LoadFactoryImage(3)));
+    const QStringList write{QStringLiteral("write"), Path(QStringLiteral("profile.bin"))};
+    {
+        DeviceLock window(DeviceLock::SimulationKey(SimFile()));
+        ASSERT_TRUE(window.TryAcquire());
+        const CliResult busy = Run(write);
+        EXPECT_EQ(busy.exitCode, 3) << busy.err.constData();
+        EXPECT_TRUE(busy.err.contains("the mouse is busy")) << busy.err.constData();
+        EXPECT_EQ(Eeprom(), Bytes(LoadFactoryImage(2)));
+    }
+
+    // Two runs of orvex71ctl on one mouse: the second is turned away while
+    // the first writes, and the first completes untouched.
+    QProcess first;
+    first.setWorkingDirectory(m_home.path());
+    first.start(QStringLiteral(ORVEX71CTL_PATH), Simulated(write));
+    DeviceLock probe(DeviceLock::SimulationKey(SimFile()));
+    for (int i = 0; i < 600 && !probe.HeldElsewhere() && first.state() != QProcess::NotRunning; ++i)
+        first.waitForFinished(10);
+    ASSERT_TRUE(probe.HeldElsewhere()) << "the first run never took the mouse";
+    const CliResult second = Run({QStringLiteral("read"), QStringLiteral("-o"), Path(QStringLiteral("out.bin"))});
+    EXPECT_EQ(second.exitCode, 3) << second.err.constData();
+    EXPECT_FALSE(QFile::exists(Path(QStringLiteral("out.bin"))));
+    ASSERT_TRUE(first.waitForFinished(60000));
+    EXPECT_EQ(first.exitCode(), 0) << first.readAllStandardError().constData();
+    EXPECT_EQ(Eeprom(), Bytes(LoadFactoryImage(3)));
 }
 
 }  // namespace
