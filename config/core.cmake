@@ -2,6 +2,7 @@
 list(APPEND ORVEX71_CORE_SOURCES
   config/AtomicFile.cpp
   config/Checksum.cpp
+  config/FileLock.cpp
   config/ConfigImage.cpp
   config/FactoryImages.cpp
   config/ProfileCodes.cpp

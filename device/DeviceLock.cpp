@@ -5,12 +5,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <cerrno>
-
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
-
 namespace orvex {
 namespace {
 
@@ -24,17 +18,18 @@ QString LockFolder()
     return QDir::tempPath();
 }
 
-}  // namespace
-
-DeviceLock::DeviceLock(QString key)
+QString LockFileOf(const QString& key)
 {
-    if (!key.isEmpty())
-        m_path = LockFolder() + QStringLiteral("/orvex71-") + key + QStringLiteral(".lock");
+    if (key.isEmpty())
+        return {};
+    return LockFolder() + QStringLiteral("/orvex71-") + key + QStringLiteral(".lock");
 }
 
-DeviceLock::~DeviceLock()
+}  // namespace
+
+DeviceLock::DeviceLock(const QString& key)
+    : m_lock(LockFileOf(key))
 {
-    Release();
 }
 
 QString DeviceLock::MouseKey(quint32 vendorId, quint32 productId)
@@ -50,64 +45,6 @@ QString DeviceLock::SimulationKey(const QString& eepromFile)
     const QString absolute = QFileInfo(eepromFile).absoluteFilePath();
     const QByteArray hash = QCryptographicHash::hash(absolute.toUtf8(), QCryptographicHash::Sha1).toHex();
     return QStringLiteral("sim-") + QString::fromLatin1(hash.left(16));
-}
-
-int DeviceLock::OpenLockFile() const
-{
-    const QByteArray path = QFile::encodeName(m_path);
-    // A lock file another user left in a shared temporary folder may refuse
-    // to be created or written again; reading is all flock needs.
-    int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-    if (fd < 0)
-        fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
-    return fd;
-}
-
-bool DeviceLock::TryAcquire()
-{
-    std::lock_guard guard(m_mutex);
-    if (m_path.isEmpty() || m_fd >= 0)
-        return true;
-    const int fd = OpenLockFile();
-    // Without a lock file there is nothing to agree through; the mouse is not
-    // kept from the user for that.
-    if (fd < 0)
-        return true;
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        ::close(fd);
-        return false;
-    }
-    m_fd = fd;
-    return true;
-}
-
-void DeviceLock::Release()
-{
-    std::lock_guard guard(m_mutex);
-    if (m_fd < 0)
-        return;
-    ::flock(m_fd, LOCK_UN);
-    ::close(m_fd);
-    m_fd = -1;
-}
-
-bool DeviceLock::Held() const
-{
-    std::lock_guard guard(m_mutex);
-    return m_path.isEmpty() || m_fd >= 0;
-}
-
-bool DeviceLock::HeldElsewhere() const
-{
-    std::lock_guard guard(m_mutex);
-    if (m_path.isEmpty() || m_fd >= 0)
-        return false;
-    const int fd = OpenLockFile();
-    if (fd < 0)
-        return false;
-    const bool busy = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
-    ::close(fd);  // closing also lets go of the probe's own lock
-    return busy;
 }
 
 }  // namespace orvex

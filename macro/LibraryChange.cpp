@@ -2,42 +2,18 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QDeadlineTimer>
-#include <QLockFile>
-#include <QRandomGenerator>
-#include <QThread>
+
+#include "config/FileLock.h"
 
 namespace orvex {
 namespace {
 
-LibraryOutcome LockRefused(const QLockFile& lock, const QString& path)
+LibraryOutcome Busy(const QString& path)
 {
-    if (lock.error() == QLockFile::LockFailedError) {
-        return {LibraryStatus::Busy,
-                QStringLiteral("The library file %1 is being changed by another program; try again.")
-                    .arg(QDir::toNativeSeparators(path)),
-                -1, {}};
-    }
-    return {LibraryStatus::FileError,
-            QStringLiteral("Cannot lock the library file: cannot create %1.")
-                .arg(QDir::toNativeSeparators(lock.fileName())),
+    return {LibraryStatus::Busy,
+            QStringLiteral("The library file %1 is being changed by another program; try again.")
+                .arg(QDir::toNativeSeparators(path)),
             -1, {}};
-}
-
-// A lock file of a program that died is taken over at once (its process is
-// gone); one that is held is tried again every few milliseconds until the
-// other change ends. QLockFile's own wait doubles its pauses up to seconds,
-// which lets a change that waits among many lose every time.
-bool TakeLock(QLockFile& lock, int waitMs)
-{
-    const QDeadlineTimer deadline(waitMs);
-    for (;;) {
-        if (lock.tryLock(0))
-            return true;
-        if (lock.error() != QLockFile::LockFailedError || deadline.hasExpired())
-            return false;
-        QThread::msleep(5 + QRandomGenerator::global()->bounded(10));
-    }
 }
 
 }  // namespace
@@ -55,9 +31,11 @@ LibraryOutcome ChangeLibraryFile(const QString& path, MacroLibrary& library, con
 LibraryOutcome ChangeLibraryFileWithin(const QString& path, MacroLibrary& library, const LibraryEdit& edit,
                                        int lockWaitMs)
 {
-    QLockFile lock(LibraryLockPath(path));
-    if (!TakeLock(lock, lockWaitMs))
-        return LockRefused(lock, path);
+    // The lock of a program that died is free at once; one that is held is
+    // waited for until that change ends.
+    FileLock lock(LibraryLockPath(path));
+    if (!lock.Lock(lockWaitMs))
+        return Busy(path);
 
     // The change is made on what the file holds now, not on what was loaded:
     // another program may have saved a change since. A missing file leaves

@@ -17,8 +17,9 @@ namespace orvex {
 // back as the file holds it, so memory and file never part. The window and
 // the command line make every change of the file through here.
 //
-// Busy: the lock stayed taken for kLibraryLockWaitMs; FileError: the lock
-// file cannot be made, or the file cannot be read again or saved.
+// Busy: another program kept the lock for kLibraryLockWaitMs; FileError: the
+// file cannot be read again or saved. The lock of a program that died is
+// free at once.
 using LibraryEdit = std::function<LibraryOutcome(MacroLibrary&)>;
 LibraryOutcome ChangeLibraryFile(const QString& path, MacroLibrary& library, const LibraryEdit& edit);
 

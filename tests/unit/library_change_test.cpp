@@ -4,12 +4,12 @@
 
 #include <QDir>
 #include <QFile>
-#include <QLockFile>
 #include <QTemporaryDir>
 
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "config/FileLock.h"
 #include "macro/MacroName.h"
 
 namespace orvex {
@@ -79,8 +79,8 @@ TEST_F(LibraryChangeTest, AChangeIsMadeOnWhatTheFileHoldsNow)
 
 TEST_F(LibraryChangeTest, AHeldLockRefusesTheChangeAndChangesNothing)
 {
-    QLockFile other(LibraryLockPath(m_path));
-    ASSERT_TRUE(other.tryLock(0));
+    FileLock other(LibraryLockPath(m_path));
+    ASSERT_TRUE(other.TryLock());
     MacroLibrary library = Loaded();
     const LibraryOutcome outcome = ChangeLibraryFileWithin(m_path, library, NewMacro(QStringLiteral("B")), 0);
     EXPECT_EQ(outcome.status, LibraryStatus::Busy);
@@ -95,8 +95,8 @@ TEST_F(LibraryChangeTest, TheLockOfAProgramThatDiedIsTakenOver)
     ASSERT_GE(child, 0);
     if (child == 0) {
         // Takes the lock and dies without letting it go.
-        QLockFile lock(LibraryLockPath(m_path));
-        _exit(lock.tryLock(0) ? 0 : 1);
+        FileLock lock(LibraryLockPath(m_path));
+        _exit(lock.TryLock() ? 0 : 1);
     }
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
