@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "CliRunner.h"
+#include "tests/FileBytes.h"
 
 namespace orvex {
 namespace {
@@ -20,11 +21,7 @@ using testing::CliResult;
 using testing::RunCli;
 using testing::SourcePath;
 
-QByteArray ReadFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using test::ReadAll;
 
 class CliLibrarySafetyTest : public ::testing::Test {
 protected:
@@ -87,7 +84,7 @@ TEST_F(CliLibrarySafetyTest, ConcurrentChangesKeepEveryOne)
 TEST_F(CliLibrarySafetyTest, FilesThatCannotServeAreBadFiles)
 {
     ASSERT_EQ(Library({QStringLiteral("list")}).exitCode, 0);
-    const QByteArray library = ReadFile(Library());
+    const QByteArray library = ReadAll(Library());
     ASSERT_TRUE(QDir().mkpath(Path(QStringLiteral("folder"))));
     ASSERT_TRUE(QDir().mkpath(Path(QStringLiteral("taken.bin"))));
     const struct {
@@ -117,7 +114,7 @@ TEST_F(CliLibrarySafetyTest, FilesThatCannotServeAreBadFiles)
         EXPECT_EQ(result.err.count('\n'), 1) << c.name << ": " << result.err.constData();
         EXPECT_TRUE(result.err.contains(c.said)) << c.name << ": " << result.err.constData();
     }
-    EXPECT_EQ(ReadFile(Library()), library);
+    EXPECT_EQ(ReadAll(Library()), library);
     EXPECT_FALSE(QFile::exists(Path(QStringLiteral("folder/.bin"))));
     EXPECT_FALSE(QFile::exists(Path(QStringLiteral(".bin"))));
     EXPECT_FALSE(QFile::exists(Path(QStringLiteral("none"))));
@@ -128,7 +125,7 @@ TEST_F(CliLibrarySafetyTest, FilesThatCannotServeAreBadFiles)
 // the next change drops its extra bytes.
 TEST_F(CliLibrarySafetyTest, FilesOfTheWrongSizeAreToldAbout)
 {
-    const QByteArray sample = ReadFile(SourcePath(QStringLiteral("resources/macros/PCMacroData")));
+    const QByteArray sample = ReadAll(SourcePath(QStringLiteral("resources/macros/PCMacroData")));
     ASSERT_EQ(sample.size(), 25600);
     const struct {
         const char* name;
@@ -147,7 +144,7 @@ TEST_F(CliLibrarySafetyTest, FilesOfTheWrongSizeAreToldAbout)
         EXPECT_EQ(listed.exitCode, 0) << c.name << ": " << listed.err.constData();
         EXPECT_TRUE(listed.err.startsWith("orvex71ctl: warning: ")) << c.name << ": " << listed.err.constData();
         EXPECT_TRUE(listed.err.contains(c.said)) << c.name << ": " << listed.err.constData();
-        EXPECT_EQ(ReadFile(Library()), c.bytes) << c.name << ": listing changes nothing";
+        EXPECT_EQ(ReadAll(Library()), c.bytes) << c.name << ": listing changes nothing";
 
         const CliResult added = Library({QStringLiteral("new"), QStringLiteral("Added")});
         EXPECT_EQ(added.exitCode, 0) << c.name << ": " << added.err.constData();
@@ -159,7 +156,7 @@ TEST_F(CliLibrarySafetyTest, FilesOfTheWrongSizeAreToldAbout)
 TEST_F(CliLibrarySafetyTest, NamesLongerThanARecordHoldsAreRefused)
 {
     ASSERT_EQ(Library({QStringLiteral("list")}).exitCode, 0);
-    const QByteArray before = ReadFile(Library());
+    const QByteArray before = ReadAll(Library());
     const QString seventeen = QStringLiteral("ABCDEFGHIJKLMNOPQ");
     for (const QStringList& words : {QStringList{QStringLiteral("new"), seventeen},
                                      QStringList{QStringLiteral("rename"), QStringLiteral("1"), seventeen}}) {
@@ -167,7 +164,7 @@ TEST_F(CliLibrarySafetyTest, NamesLongerThanARecordHoldsAreRefused)
         EXPECT_EQ(result.exitCode, 1) << result.err.constData();
         EXPECT_TRUE(result.err.contains("at most 16")) << result.err.constData();
     }
-    EXPECT_EQ(ReadFile(Library()), before);
+    EXPECT_EQ(ReadAll(Library()), before);
     EXPECT_EQ(Library({QStringLiteral("new"), seventeen.left(16)}).exitCode, 0);
     EXPECT_EQ(Names().last(), seventeen.left(16));
 }

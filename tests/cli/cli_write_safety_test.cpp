@@ -10,6 +10,7 @@
 #include "CliRunner.h"
 #include "config/FactoryImages.h"
 #include "device/DeviceLock.h"
+#include "tests/FileBytes.h"
 
 namespace orvex {
 namespace {
@@ -17,14 +18,11 @@ namespace {
 using testing::CliResult;
 using testing::RunCli;
 
-QByteArray Bytes(const ImageBuffer& image)
-{
-    return QByteArray(reinterpret_cast<const char*>(image.data()), int(image.size()));
-}
+using test::ImageBytes;
 
 class CliWriteSafetyTest : public ::testing::Test {
 protected:
-    void SetUp() override { WriteFile(QStringLiteral("sim.bin"), Bytes(LoadFactoryImage(2))); }
+    void SetUp() override { WriteFile(QStringLiteral("sim.bin"), ImageBytes(LoadFactoryImage(2))); }
 
     QString Path(const QString& name) const { return m_home.filePath(name); }
     QString SimFile() const { return Path(QStringLiteral("sim.bin")); }
@@ -62,30 +60,30 @@ TEST_F(CliWriteSafetyTest, AProfileThatWouldLockTheToolsOutNeedsAcceptIdentity)
     ImageBuffer locking = LoadFactoryImage(1);
     locking[0x36] = 0x12;
     locking[0x37] = 0x34;
-    WriteFile(QStringLiteral("locking.bin"), Bytes(locking));
+    WriteFile(QStringLiteral("locking.bin"), ImageBytes(locking));
     const QStringList write{QStringLiteral("write"), Path(QStringLiteral("locking.bin"))};
 
     const CliResult refused = Run(write);
     EXPECT_EQ(refused.exitCode, 6) << refused.err.constData();
     EXPECT_TRUE(refused.err.contains("(0x36, 0x37) to 18, 52")) << refused.err.constData();
     EXPECT_TRUE(refused.err.contains("--accept-identity")) << refused.err.constData();
-    EXPECT_EQ(Eeprom(), Bytes(LoadFactoryImage(2)));
+    EXPECT_EQ(Eeprom(), ImageBytes(LoadFactoryImage(2)));
 
     const CliResult accepted = Run(QStringList{QStringLiteral("--accept-identity")} + write);
     ASSERT_EQ(accepted.exitCode, 0) << accepted.err.constData();
     EXPECT_TRUE(accepted.err.contains("warning:")) << accepted.err.constData();
-    EXPECT_EQ(Eeprom(), Bytes(locking));
+    EXPECT_EQ(Eeprom(), ImageBytes(locking));
 
     // Locked out, as the profile said: a plain reset is refused with a hint.
     const CliResult lockedOut = Run({QStringLiteral("reset"), QStringLiteral("1")});
     EXPECT_EQ(lockedOut.exitCode, 4) << lockedOut.err.constData();
     EXPECT_TRUE(lockedOut.err.contains("--accept-identity")) << lockedOut.err.constData();
-    EXPECT_EQ(Eeprom(), Bytes(locking));
+    EXPECT_EQ(Eeprom(), ImageBytes(locking));
 
     const CliResult back = Run({QStringLiteral("reset"), QStringLiteral("1"), QStringLiteral("--accept-identity")});
     ASSERT_EQ(back.exitCode, 0) << back.err.constData();
     EXPECT_TRUE(back.err.contains("18, 52")) << "says what it overrides: " << back.err.constData();
-    EXPECT_EQ(Eeprom(), Bytes(LoadFactoryImage(1)));
+    EXPECT_EQ(Eeprom(), ImageBytes(LoadFactoryImage(1)));
     EXPECT_EQ(Run({QStringLiteral("list")}).exitCode, 0);
 }
 
@@ -93,7 +91,7 @@ TEST_F(CliWriteSafetyTest, AProfileThatWouldLockTheToolsOutNeedsAcceptIdentity)
 // back: nothing proves the write, so it is a failure that says what happened.
 TEST_F(CliWriteSafetyTest, AWriteTheMouseCouldNotCheckIsAFailure)
 {
-    WriteFile(QStringLiteral("profile.bin"), Bytes(LoadFactoryImage(3)));
+    WriteFile(QStringLiteral("profile.bin"), ImageBytes(LoadFactoryImage(3)));
     const QStringList write{QStringLiteral("write"), Path(QStringLiteral("profile.bin"))};
     const struct {
         const char* name;
@@ -137,7 +135,7 @@ TEST_F(CliWriteSafetyTest, ReadNeedsAFileNameAndSaysSoBeforeTouchingTheMouse)
 // nothing; once it is free, the command runs.
 TEST_F(CliWriteSafetyTest, AMouseAnotherProgramIsUsingIsBusy)
 {
-    WriteFile(QStringLiteral("profile.bin"), Bytes(LoadFactoryImage(3)));
+    WriteFile(QStringLiteral("profile.bin"), ImageBytes(LoadFactoryImage(3)));
     const QStringList write{QStringLiteral("write"), Path(QStringLiteral("profile.bin"))};
     {
         DeviceLock window(DeviceLock::SimulationKey(SimFile()));
@@ -145,7 +143,7 @@ TEST_F(CliWriteSafetyTest, AMouseAnotherProgramIsUsingIsBusy)
         const CliResult busy = Run(write);
         EXPECT_EQ(busy.exitCode, 3) << busy.err.constData();
         EXPECT_TRUE(busy.err.contains("the mouse is busy")) << busy.err.constData();
-        EXPECT_EQ(Eeprom(), Bytes(LoadFactoryImage(2)));
+        EXPECT_EQ(Eeprom(), ImageBytes(LoadFactoryImage(2)));
     }
 
     // Two runs of orvex71ctl on one mouse: the second is turned away while
@@ -162,7 +160,7 @@ TEST_F(CliWriteSafetyTest, AMouseAnotherProgramIsUsingIsBusy)
     EXPECT_FALSE(QFile::exists(Path(QStringLiteral("out.bin"))));
     ASSERT_TRUE(first.waitForFinished(60000));
     EXPECT_EQ(first.exitCode(), 0) << first.readAllStandardError().constData();
-    EXPECT_EQ(Eeprom(), Bytes(LoadFactoryImage(3)));
+    EXPECT_EQ(Eeprom(), ImageBytes(LoadFactoryImage(3)));
 }
 
 }  // namespace

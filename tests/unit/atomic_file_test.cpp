@@ -6,20 +6,13 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "tests/FileBytes.h"
+
 namespace orvex {
 namespace {
 
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool WriteFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
+using test::ReadAll;
+using test::WriteAll;
 
 class AtomicFileTest : public ::testing::Test {
 protected:
@@ -37,7 +30,7 @@ protected:
 TEST_F(AtomicFileTest, ReplacesTheFileWholeAndLeavesNothingBeside)
 {
     const QString path = PathOf(QStringLiteral("profile.bin"));
-    ASSERT_TRUE(WriteFile(path, QByteArray(2048, 'a')));
+    ASSERT_TRUE(WriteAll(path, QByteArray(2048, 'a')));
     ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
 
     const AtomicWriteResult result = WriteFileAtomically(path, QByteArray(2048, 'b'));
@@ -55,7 +48,7 @@ TEST_F(AtomicFileTest, ALinkKeepsPointingAtTheFileItNames)
 {
     const QString target = PathOf(QStringLiteral("real.bin"));
     const QString link = PathOf(QStringLiteral("link.bin"));
-    ASSERT_TRUE(WriteFile(target, "old"));
+    ASSERT_TRUE(WriteAll(target, "old"));
     ASSERT_TRUE(QFile::link(target, link));
 
     ASSERT_TRUE(WriteFileAtomically(link, "new").written);
@@ -101,7 +94,7 @@ TEST_F(AtomicFileTest, TheNextSaveRemovesStaleTemporariesOfThatFileOnly)
     const QStringList kept{QStringLiteral(".other.bin.orvex71-Ab3xYz"), QStringLiteral("ORVEX71-Macro.bin.backup"),
                            QStringLiteral(".ORVEX71-Macro.bin.orvex71-toolong1"), QStringLiteral("ORVEX71-Macro.bin")};
     for (const QString& name : stale + kept)
-        ASSERT_TRUE(WriteFile(PathOf(name), "left"));
+        ASSERT_TRUE(WriteAll(PathOf(name), "left"));
 
     QStringList found = StaleTemporariesOf(path);
     for (QString& entry : found)
@@ -124,7 +117,7 @@ TEST_F(AtomicFileTest, AFailedReplacementKeepsTheOldFile)
 {
     // The name leaves no room in the folder entry for the temporary's name.
     const QString path = PathOf(QString(250, QLatin1Char('x')));
-    ASSERT_TRUE(WriteFile(path, "old"));
+    ASSERT_TRUE(WriteAll(path, "old"));
     const AtomicWriteResult result = WriteFileAtomically(path, "new");
     EXPECT_FALSE(result.written);
     EXPECT_TRUE(result.Text(path).startsWith(QStringLiteral("cannot create "))) << result.Text(path).toStdString();

@@ -20,17 +20,14 @@
 #include "config/ProfileFile.h"
 #include "macro/LibraryChange.h"
 #include "macro/MacroName.h"
+#include "tests/FileBytes.h"
 
 namespace orvex {
 namespace {
 
 constexpr int kKills = 150;
 
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using test::ReadAll;
 
 // What the kills hit: how often the file was left old or new, and how often
 // a save was caught between writing its temporary and renaming it.

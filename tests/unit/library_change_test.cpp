@@ -11,15 +11,12 @@
 
 #include "config/FileLock.h"
 #include "macro/MacroName.h"
+#include "tests/FileBytes.h"
 
 namespace orvex {
 namespace {
 
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using test::ReadAll;
 
 QByteArray LibraryBytes(const QStringList& names)
 {
