@@ -26,6 +26,7 @@ void Configurator::TakeOverImage(const ImageBuffer& image)
     m_settings = UnpackSettings(m_image.sections, m_settings);
     if (const std::optional<int> aim = FindAimCpiIndex(m_image.sections.profile))
         m_aimCpiIndex = *aim;
+    m_ledTypeWord = m_settings.simpleLed.value_or(false) ? QStringLiteral("ZKLED") : QStringLiteral("MCULED");
     Q_EMIT imageShown();
 }
 
@@ -42,6 +43,31 @@ void Configurator::SetSettings(const SettingsModel& settings)
         return;
     m_settings = settings;
     Q_EMIT settingsChanged();
+}
+
+bool Configurator::ChooseAimCpiIndex(int index, bool writeIntoProfile)
+{
+    const bool anyAimKey = FindAimCpiIndex(m_image.sections.profile).has_value();
+    m_aimCpiIndex = anyAimKey ? index : 0;
+    if (anyAimKey && writeIntoProfile) {
+        AIMKeyToDataBuf(m_image.sections.profile, m_codes, m_aimCpiIndex);
+        m_codes = CodesFromProfile(m_image.sections.profile);
+    }
+    Q_EMIT aimChanged();
+    return anyAimKey;
+}
+
+void Configurator::EditSettings(const std::function<void(SettingsModel&)>& edit)
+{
+    SettingsModel settings = m_settings;
+    edit(settings);
+    SetSettings(settings);
+}
+
+void Configurator::SetPointerSettings(const PointerSettingsState& pointer, bool edited)
+{
+    m_pointer = pointer;
+    Q_EMIT pointerSettingsChanged(edited);
 }
 
 void Configurator::SetMacroArea(const MacroArea& area)

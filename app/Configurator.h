@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 #include "config/ConfigImage.h"
 #include "config/ProfileCodes.h"
 #include "config/SettingsModel.h"
@@ -10,6 +12,7 @@
 #include "macro/DeviceMacroSlots.h"
 #include "macro/LibraryChange.h"
 #include "macro/MacroLibrary.h"
+#include "perf/PointerSettings.h"
 #include "ui/CurrentPage.h"
 #include "ui/LanguageTable.h"
 #include "ui/SkinLayout.h"
@@ -49,6 +52,24 @@ public:
     // A macro area taken over from a file: split into the slots and checked.
     void SetMacroArea(const MacroArea& area);
 
+    // --- performance pages: AIM value, LED type word, desktop pointer settings
+    // The AIM value from the Advanced page (writeIntoProfile false: the AIM
+    // keys take it when the image is packed) or from the engineer page (true:
+    // every AIM key's section bytes at once). Without an AIM key in either
+    // profile the value becomes 0 and the call returns false. aimChanged.
+    bool ChooseAimCpiIndex(int index, bool writeIntoProfile);
+    // One change of the settings from a page: edit gets a copy to change,
+    // then it goes in as SetSettings.
+    void EditSettings(const std::function<void(SettingsModel&)>& edit);
+    // "ZKLED" (simple LED) or "MCULED" as the last image refresh found it;
+    // empty before the first refresh and after the mouse was lost.
+    const QString& LedTypeWord() const { return m_ledTypeWord; }
+    void ClearLedTypeWord() { m_ledTypeWord.clear(); }
+    const PointerSettingsState& PointerSettings() const { return m_pointer; }
+    // New pointer settings: edited on the page (written and applied to the
+    // desktop) or read from the store and the desktop (shown only).
+    void SetPointerSettings(const PointerSettingsState& pointer, bool edited);
+
     // --- the function name of a code in the current language
     QString KeyFunctionName(const QString& code) const;
 
@@ -86,6 +107,8 @@ Q_SIGNALS:
     void settingsChanged();
     void languageChanged();
     void libraryChanged();
+    void aimChanged();
+    void pointerSettingsChanged(bool edited);
 
 private:
     ConfigImage m_image;
@@ -93,6 +116,8 @@ private:
     ProfileCodes m_codes;
     SettingsModel m_settings;
     int m_aimCpiIndex = 0;
+    QString m_ledTypeWord;
+    PointerSettingsState m_pointer;
 
     int m_languageNumber = 1;
     LanguageTable m_language;

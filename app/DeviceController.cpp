@@ -1,10 +1,11 @@
 #include "app/DeviceController.h"
 
-#include <QFileDialog>
 #include <QListWidget>
 #include <QMessageBox>
 
+#include "app/CloseAfterTransfer.h"
 #include "app/Configurator.h"
+#include "app/DeviceStatusLine.h"
 #include "app/DeviceThread.h"
 #include "app/LoadingForm.h"
 #include "app/MainWindow.h"
@@ -17,6 +18,8 @@
 #include "device/Flows.h"
 #include "macro/widgets/LibraryNameLists.h"
 #include "perf/widgets/EngineerPage.h"
+#include "ui/widgets/BinFileDialog.h"
+#include "perf/widgets/PerformancePages.h"
 #include "ui/widgets/ButtonFamilies.h"
 #include "ui/widgets/SkinLabel.h"
 
@@ -27,29 +30,30 @@ namespace {
 struct SupervisionReport {
     SupervisionOutcome outcome;
     bool open = false;
+    std::optional<MouseAccess> access;  // looked at while no mouse is open
 };
 
 struct FlowReport {
     FlowOutcome outcome;
     bool open = false;
+    bool mouseGone = false;
 };
 
-QString DefaultChooseFile(QWidget* window, bool save)
+struct SaveReport {
+    SaveProfileOutcome saved;
+    bool open = false;
+    bool mouseGone = false;
+};
+
+// A transfer that failed because the cable was pulled: the dead handle is
+// dropped here, so the loss is told once, by the window, and not again by
+// the next supervision step.
+bool DropIfGone(DeviceBackend& backend, bool succeeded)
 {
-    QFileDialog dialog(window);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    if (save) {
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setNameFilter(QStringLiteral("SaveFile(*.bin)"));
-        dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
-    } else {
-        dialog.setAcceptMode(QFileDialog::AcceptOpen);
-        dialog.setFileMode(QFileDialog::ExistingFile);
-        dialog.setNameFilter(QStringLiteral("LoadFile(*.bin)"));
-    }
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().first();
+    if (succeeded || !OpenMouseGone(backend.Link()))
+        return false;
+    backend.Link().CloseDevice();
+    return true;
 }
 
 }  // namespace
@@ -68,8 +72,11 @@ DeviceController::DeviceController(MainWindow& window, Configurator& state, Wind
     m_devTimer.setObjectName(QStringLiteral("DevTimer"));
     m_devTimer.setInterval(kDevTimerIntervalMs);
     connect(&m_devTimer, &QTimer::timeout, this, &DeviceController::SupervisionStep);
-    m_chooseFile = [this](bool save) { return DefaultChooseFile(&m_window, save); };
+    m_chooseFile = [this](bool save) { return ChooseBinFile(&m_window, save); };
     ConnectButtons();
+    m_closeAfterTransfer =
+        std::make_unique<CloseAfterTransfer>(&m_window, [this] { return m_flowRunning || m_supervising; });
+    connect(this, &DeviceController::flowFinished, m_closeAfterTransfer.get(), &CloseAfterTransfer::TransferEnded);
 }
 
 DeviceController::~DeviceController()
@@ -82,6 +89,13 @@ DeviceController::~DeviceController()
 void DeviceController::Start()
 {
     m_devTimer.start();
+    // The status line tells at once whether a mouse is there to be found.
+    DeviceBackend* backend = m_backend.get();
+    m_thread->Run<MouseAccess>([backend] { return ProbeMouseAccess(backend->Link()); },
+                               [this](MouseAccess access) {
+                                   if (!m_deviceOpen)
+                                       ShowMouseAccess(access);
+                               });
 }
 
 void DeviceController::ConnectButtons()
@@ -147,6 +161,7 @@ void DeviceController::EndFlow()
     m_controller.Loading().hide();
     m_devTimer.start();
     m_window.UnlockPages();
+    m_controller.TransferEnded();
     m_flowRunning = false;
     Q_EMIT flowFinished();
 }
@@ -159,20 +174,27 @@ void DeviceController::RunFlow(std::function<FlowOutcome(DeviceBackend&, const F
         [backend, flow = std::move(flow)] {
             FlowReport report;
             report.outcome = RunFlowLocked(*backend, [&] { return flow(*backend, {}); });
+            report.mouseGone = DropIfGone(*backend, report.outcome.Succeeded());
             report.open = backend->Link().IsOpen();
             return report;
         },
         [this, done = std::move(done)](FlowReport report) {
             m_deviceOpen = report.open;
             m_controller.SetDeviceOpen(report.open);
+            m_mouseGone = report.mouseGone;
             done(report.outcome);
+            if (m_mouseGone) {
+                m_mouseGone = false;
+                DeviceLost();
+            }
         });
 }
 
 void DeviceController::ShowOutcomeMessage(FlowMessage message)
 {
     const QString key = FlowMessageKey(message);
-    if (key.isEmpty())
+    // One transfer ends in one message: a pulled cable is told as the lost mouse.
+    if (key.isEmpty() || m_mouseGone)
         return;
     if (message == FlowMessage::Str107 || message == FlowMessage::Str020)
         ShowIdentityMessage(key);
@@ -196,14 +218,28 @@ void DeviceController::ShowLoadedPages(const ImageBuffer& image)
 {
     m_state.TakeOverImage(image);
     m_controller.ShowImage();
+    m_controller.Perf().RefreshPointerSettings();
     m_window.ShowOnlyPage(1);
     m_state.SetNoDevicePage(false);
     if (m_state.Page() == CurrentPage::ModeA)
         m_controller.Pages().OpenPage(CurrentPage::ModeA);
 }
 
+void DeviceController::ShowMouseAccess(std::optional<MouseAccess> access)
+{
+    std::optional<ShellText> status;
+    if (m_readRetry.Pending() && m_deviceOpen)
+        status = ShellText::ReadRetrying;
+    else if (access == MouseAccess::NotFound)
+        status = ShellText::NoMouse;
+    else if (access == MouseAccess::NoPermission)
+        status = ShellText::NoPermission;
+    m_controller.StatusLine().SetStatus(status);
+}
+
 void DeviceController::DeviceLost()
 {
+    m_readRetry.Reset();
     m_controller.HideAllMenus();
     m_state.SetNoDevicePage(false);
     m_controller.RefreshErrorAP();
@@ -226,40 +262,58 @@ void DeviceController::SupervisionStep()
             SupervisionReport report;
             report.outcome = SuperviseLocked(*backend);
             report.open = backend->Link().IsOpen();
+            if (!report.open)
+                report.access = ProbeMouseAccess(backend->Link());
             return report;
         },
         [this](SupervisionReport report) {
             m_supervising = false;
             m_deviceOpen = report.open;
             m_controller.SetDeviceOpen(report.open);
+            if (!report.open)
+                m_readRetry.Reset();
+            ShowMouseAccess(report.access);
             for (int i = 0; i < report.outcome.deviceLostCalls; ++i)
                 DeviceLost();
             if (const auto& identity = report.outcome.identity) {
+                if (identity->identityRead)
+                    m_window.Engineer()->ShowIdentityBytes(identity->identityBytes[0], identity->identityBytes[1]);
                 if (identity->fullReadFollows) {
-                    StartFullRead();
+                    StartFullRead(false);
                     return;
                 }
                 const QString key = DeviceMessageKey(identity->message);
                 if (!key.isEmpty())
                     ShowIdentityMessage(key);
+            } else if (m_readRetry.Pending() && m_deviceOpen && m_state.NoDevicePage()) {
+                // The found mouse's read failed: read it again, identity check first.
+                StartFullRead(true);
+                return;
             }
             Q_EMIT flowFinished();
         });
 }
 
-void DeviceController::StartFullRead()
+void DeviceController::StartFullRead(bool checkIdentityFirst)
 {
     BeginFlow();
     RefreshPCMacroName(&m_window, m_state.Library());
-    RunFlow([](DeviceBackend& backend, const FlowProgress& progress) { return FullRead(backend.Link(), progress); },
-            [this](const FlowOutcome& outcome) {
-                if (outcome.image)
-                    ShowLoadedPages(*outcome.image);
+    RunFlow(
+        [checkIdentityFirst](DeviceBackend& backend, const FlowProgress& progress) {
+            return checkIdentityFirst ? ReadMouse(backend.Watch(), backend.Link(), progress)
+                                      : FullRead(backend.Link(), progress);
+        },
+        [this](const FlowOutcome& outcome) {
+            if (outcome.image)
+                ShowLoadedPages(*outcome.image);
+            // A failed read of a mouse that is still there is tried again.
+            if (m_readRetry.ReadEnded(!outcome.image && m_deviceOpen))
                 ShowOutcomeMessage(outcome.message);
-                EndFlow();
-                if (!outcome.image && m_state.NoDevicePage())
-                    m_window.LockPages();
-            });
+            ShowMouseAccess(std::nullopt);
+            EndFlow();
+            if (!outcome.image && m_state.NoDevicePage())
+                m_window.LockPages();
+        });
 }
 
 void DeviceController::ReadButton()
@@ -287,6 +341,7 @@ void DeviceController::ApplyButton(bool thenClose)
     Prelude(thenClose ? QStringLiteral("Confirm") : QStringLiteral("Apply"), true, [this, thenClose] {
         BeginFlow();
         const ImageBuffer image = m_state.AssembleImage();
+        m_controller.Perf().ApplyPointerSettings();
         RunFlow(
             [image](DeviceBackend& backend, const FlowProgress& progress) {
                 return DownloadParameter(backend.Link(), image, progress);
@@ -395,25 +450,32 @@ void DeviceController::SaveProfileButton()
             return;
         BeginFlow();
         DeviceBackend* backend = m_backend.get();
-        m_thread->Run<std::pair<SaveProfileOutcome, bool>>(
+        m_thread->Run<SaveReport>(
             [backend, chosen] {
-                SaveProfileOutcome saved;
-                saved.read = RunFlowLocked(*backend, [&] {
-                    saved = SaveProfile(backend->Watch(), backend->Link(), chosen);
-                    return saved.read;
+                SaveReport report;
+                report.saved.read = RunFlowLocked(*backend, [&] {
+                    report.saved = SaveProfile(backend->Watch(), backend->Link(), chosen);
+                    return report.saved.read;
                 });
-                return std::make_pair(saved, backend->Link().IsOpen());
+                report.mouseGone = DropIfGone(*backend, report.saved.read.Succeeded());
+                report.open = backend->Link().IsOpen();
+                return report;
             },
-            [this](std::pair<SaveProfileOutcome, bool> result) {
-                const SaveProfileOutcome& saved = result.first;
-                m_deviceOpen = result.second;
-                m_controller.SetDeviceOpen(result.second);
+            [this](SaveReport report) {
+                const SaveProfileOutcome& saved = report.saved;
+                m_deviceOpen = report.open;
+                m_controller.SetDeviceOpen(report.open);
+                m_mouseGone = report.mouseGone;
                 if (saved.read.image)
                     ShowLoadedPages(*saved.read.image);
                 ShowOutcomeMessage(saved.read.message);
                 if (saved.read.Succeeded() && !saved.saved)
                     ShowMessage(&m_window, m_state, saved.fileError);
                 EndFlow();
+                if (m_mouseGone) {
+                    m_mouseGone = false;
+                    DeviceLost();
+                }
                 if (m_state.NoDevicePage())
                     m_window.LockPages();
             });

@@ -9,9 +9,12 @@
 
 #include "device/DeviceBackend.h"
 #include "device/FlowOutcome.h"
+#include "device/MouseAccess.h"
+#include "app/ReadRetry.h"
 
 namespace orvex {
 
+class CloseAfterTransfer;
 class Configurator;
 class DeviceThread;
 class MainWindow;
@@ -78,9 +81,12 @@ private:
                  std::function<void(const FlowOutcome&)> done);
     void ShowOutcomeMessage(FlowMessage message);
     void DeviceLost();
-    void StartFullRead();
+    // The read of a found mouse; a retry checks its identity first.
+    void StartFullRead(bool checkIdentityFirst);
     void ShowLoadedPages(const ImageBuffer& image);
     void ShowIdentityMessage(const QString& key);
+    // The status line while no mouse is open; hidden once one is.
+    void ShowMouseAccess(std::optional<MouseAccess> access);
 
     MainWindow& m_window;
     Configurator& m_state;
@@ -94,6 +100,10 @@ private:
     bool m_deviceOpen = false;
     bool m_flowRunning = false;
     bool m_supervising = false;
+    // The flow's mouse was pulled: its own message gives way to the lost mouse's.
+    bool m_mouseGone = false;
+    ReadRetry m_readRetry;
+    std::unique_ptr<CloseAfterTransfer> m_closeAfterTransfer;
 };
 
 }  // namespace orvex

@@ -1,5 +1,6 @@
 #include "app/LoadingForm.h"
 
+#include <QBitmap>
 #include <QPainter>
 #include <QTimer>
 #include <QtMath>
@@ -25,17 +26,37 @@ public:
         m_timer->start();
     }
 
+    // Everything the animation may ever paint: the ring with every segment
+    // lit, and the name. The form is cut to it, so an X server without
+    // compositing (where see-through black shows black) shows the ring only.
+    QRegion PaintedArea() const
+    {
+        QImage image(size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        Draw(painter, -1);
+        painter.end();
+        return QRegion(QBitmap::fromImage(image.createAlphaMask(Qt::ThresholdAlphaDither | Qt::ThresholdDither)));
+    }
+
 protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
+        Draw(painter, m_step);
+    }
+
+private:
+    // step -1 draws every segment at full strength.
+    void Draw(QPainter& painter, int step) const
+    {
         painter.setRenderHint(QPainter::Antialiasing);
         const QPointF centre(width() / 2.0, height() / 2.0 - 8);
         painter.translate(centre);
         for (int i = 0; i < kSegments; ++i) {
-            const int age = (m_step - i + kSegments) % kSegments;
+            const int age = (step - i + kSegments) % kSegments;
             QColor colour(0, 220, 255);
-            colour.setAlphaF(qMax(0.12, 1.0 - age / double(kSegments)));
+            colour.setAlphaF(step < 0 ? 1.0 : qMax(0.12, 1.0 - age / double(kSegments)));
             painter.save();
             painter.rotate(i * 360.0 / kSegments);
             painter.setPen(Qt::NoPen);
@@ -44,7 +65,7 @@ protected:
             painter.restore();
         }
         painter.setPen(QColor(200, 230, 240));
-        painter.setFont(QFont(QStringLiteral("Sans"), 11, QFont::DemiBold));
+        painter.setFont(QFont(QStringLiteral("Liberation Sans"), 11, QFont::DemiBold));
         painter.drawText(QRectF(-90, 70, 180, 24), Qt::AlignCenter, QStringLiteral("ORVEX71"));
     }
 
@@ -63,7 +84,9 @@ LoadingForm::LoadingForm(QWidget* parent)
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_ShowWithoutActivating);
     resize(kWidth, kHeight);
-    new WaitAnimation(this);
+    auto* animation = new WaitAnimation(this);
+    setMask(animation->PaintedArea().translated(animation->pos()));
+    setAccessibleName(QStringLiteral("Loading"));
 }
 
 QPoint LoadingForm::PlacementOver(const QRect& windowGeometry)

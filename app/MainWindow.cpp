@@ -3,6 +3,7 @@
 #include <QBitmap>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QScreen>
 #include <QWindow>
 
@@ -16,6 +17,7 @@
 #include "perf/widgets/LightPageControls.h"
 #include "ui/widgets/AccessibleControl.h"
 #include "ui/widgets/ControlFactory.h"
+#include "ui/widgets/FontSubstitutes.h"
 
 namespace orvex {
 namespace {
@@ -31,7 +33,9 @@ MainWindow::MainWindow(bool engineerButtonsVisible, QWidget* parent)
     setObjectName(QStringLiteral("TForm1"));
     setWindowTitle(QStringLiteral("ORVEX71 Gaming Mouse v1.0"));
     setAttribute(Qt::WA_TranslucentBackground);
+    setWindowIcon(QIcon(QStringLiteral(":/skin/AppIcon.png")));
     InstallAccessibleControls();
+    InstallFontSubstitutes();
 
     for (int n = 1; n <= 4; ++n) {
         auto* page = new SkinnedPage(n, this);
@@ -145,12 +149,6 @@ void MainWindow::CentreOnScreen()
     const QRect area = screen->geometry();
     move(area.x() + (area.width() - m_backgroundSize.width()) / 2,
          area.y() + (area.height() - m_backgroundSize.height()) / 2);
-}
-
-void MainWindow::BeginDrag()
-{
-    if (QWindow* handle = windowHandle())
-        handle->startSystemMove();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

@@ -44,8 +44,6 @@ public:
     void ShapeToPicture(const QPixmap& picture);
 
     void CentreOnScreen();
-    // Starts a system move of the borderless window (dragging by any button).
-    void BeginDrag();
 
 Q_SIGNALS:
     void closing();

@@ -1,6 +1,8 @@
 #include "app/SingleInstance.h"
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QGuiApplication>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
@@ -24,15 +26,60 @@ bool AskToRaise(const QString& serverName)
     return true;
 }
 
+// ":0.0" and ":0" are the same X display.
+QString XDisplay()
+{
+    QString display = qEnvironmentVariable("DISPLAY");
+    const int colon = display.lastIndexOf(QLatin1Char(':'));
+    const int dot = display.indexOf(QLatin1Char('.'), colon);
+    if (colon >= 0 && dot > colon)
+        display.truncate(dot);
+    return display;
+}
+
+// The user's runtime folder (private to the user, gone at logout); the
+// temporary folder where there is none.
+QString RuntimeFolder()
+{
+    QString folder = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (folder.isEmpty() || !QDir(folder).exists())
+        folder = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
+    return folder;
+}
+
 }  // namespace
 
-SingleInstance::SingleInstance(const QString& key, QObject* parent)
+SingleInstance::SingleInstance(const QString& key, const QString& scope, QObject* parent)
     : QObject(parent)
-    , m_serverName(key + QLatin1Char('-') + qEnvironmentVariable("USER", QStringLiteral("user")))
+{
+    // A short digest keeps the socket path within the length a socket may
+    // have, whatever the display is called; the user's name keeps two users
+    // sharing the temporary folder apart.
+    const QByteArray digest =
+        QCryptographicHash::hash((qEnvironmentVariable("USER") + QLatin1Char('\n') + scope).toUtf8(),
+                                 QCryptographicHash::Sha256)
+            .toHex()
+            .left(16);
+    m_serverName = QDir(RuntimeFolder()).filePath(key + QLatin1Char('-') + QString::fromLatin1(digest));
+}
+
+SingleInstance::SingleInstance(const QString& key, QObject* parent)
+    : SingleInstance(key, CurrentSessionScope(), parent)
 {
 }
 
 SingleInstance::~SingleInstance() = default;
+
+QString SingleInstance::CurrentSessionScope()
+{
+    const QString platform = QGuiApplication::platformName();
+    QString display;
+    if (platform == QLatin1String("xcb"))
+        display = XDisplay();
+    else if (platform.startsWith(QLatin1String("wayland")))
+        display = qEnvironmentVariable("WAYLAND_DISPLAY", QStringLiteral("wayland-0"));
+    return platform + QLatin1Char(':') + display;
+}
 
 bool SingleInstance::HandOverToRunningInstance()
 {
@@ -40,9 +87,7 @@ bool SingleInstance::HandOverToRunningInstance()
         return true;
 
     // The lock decides a race of two starts; the loser hands over.
-    const QString lockPath =
-        QDir(QStandardPaths::writableLocation(QStandardPaths::TempLocation)).filePath(m_serverName + QStringLiteral(".lock"));
-    m_lock = std::make_unique<QLockFile>(lockPath);
+    m_lock = std::make_unique<QLockFile>(m_serverName + QStringLiteral(".lock"));
     m_lock->setStaleLockTime(0);
     if (!m_lock->tryLock(kConnectTimeoutMs))
         return AskToRaise(m_serverName);
@@ -61,6 +106,17 @@ bool SingleInstance::HandOverToRunningInstance()
     });
     m_server->listen(m_serverName);
     return false;
+}
+
+void SingleInstance::Release()
+{
+    if (m_server) {
+        m_server->close();
+        delete m_server;
+        m_server = nullptr;
+    }
+    if (m_lock)
+        m_lock->unlock();
 }
 
 }  // namespace orvex

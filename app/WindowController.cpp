@@ -9,16 +9,23 @@
 #include <QSystemTrayIcon>
 
 #include "app/Configurator.h"
+#include "app/DeviceStatusLine.h"
 #include "app/LoadingForm.h"
 #include "app/MacroNaming.h"
 #include "app/MainWindow.h"
 #include "app/Messages.h"
 #include "app/Navigation.h"
+#include "app/PageChrome.h"
+#include "app/ShellAccessibility.h"
 #include "app/SkinnedPage.h"
+#include "app/WindowDrag.h"
 #include "config/FactoryImages.h"
 #include "keys/widgets/FunctionMenus.h"
 #include "keys/widgets/KeyLabels.h"
+#include "macro/widgets/MacroPage.h"
 #include "perf/widgets/EngineerPage.h"
+#include "perf/widgets/PerformancePages.h"
+#include "platform/pointer/PointerSettingsApplier.h"
 #include "ui/widgets/ButtonFamilies.h"
 #include "ui/widgets/LanguageApplier.h"
 #include "ui/LayoutResource.h"
@@ -65,8 +72,32 @@ WindowController::WindowController(MainWindow& window, Configurator& state, QObj
 
     m_loading = std::make_unique<LoadingForm>();
     m_naming = std::make_unique<MacroNaming>(window, state);
+    m_macroPage = std::make_unique<MacroPage>(window, state, *m_families);
+    m_drag = std::make_unique<WindowDrag>(&window);
+    m_statusLine = new DeviceStatusLine(&window, state);
+    m_perf = std::make_unique<PerformancePages>(&window, window.Engineer(), state, [this] { HideAllMenus(); },
+                                                std::make_unique<PointerSettingsApplier>(), PointerSettingsStore());
     ConnectWindowButtons();
     ConnectEngineerPage();
+    MarkShellControls(window);
+    // After the page buttons' own handlers, which change the page.
+    for (int copy = 1; copy <= 4; ++copy) {
+        for (const QString& name : PageButtonNames()) {
+            if (auto* label = window.findChild<SkinLabel*>(CopyName(QStringLiteral("Btn_"), name, copy)))
+                connect(label, &SkinLabel::clicked, this, &WindowController::RefreshShellNames);
+        }
+    }
+}
+
+void WindowController::RefreshShellNames()
+{
+    NameShellControls(m_window, *m_loading, m_state);
+}
+
+void WindowController::TransferEnded()
+{
+    m_families->SettlePressed();
+    RefreshShellNames();
 }
 
 void WindowController::ConnectEngineerPage()
@@ -83,10 +114,9 @@ void WindowController::ConnectEngineerPage()
     for (const auto& [signal, target] : pageButtons)
         connect(page, signal, this, [this, target = target] { m_navigation->OpenPage(target); });
     connect(page, &EngineerPage::closeClicked, &m_window, &QWidget::close);
-    connect(page, &EngineerPage::dragPressed, this, [this] {
-        HideAllMenus();
-        m_window.BeginDrag();
-    });
+    connect(page, &EngineerPage::dragPressed, this, &WindowController::HideAllMenus);
+    m_drag->AddArea(page->findChild<QWidget*>(QStringLiteral("Img_Logo4")));
+    m_drag->AddArea(page->findChild<QWidget*>(QStringLiteral("Pg_Parameter")));
     // The engineer controls are what gets packed: their edits go to the state,
     // and what other pages change in the state comes back to them.
     connect(page, &EngineerPage::controlEdited, this, [this, page] {
@@ -127,10 +157,8 @@ void WindowController::ConnectWindowButtons()
         }
         // Dragging the borderless window by any mouse button on a page background.
         SkinPicture* background = m_window.Page(copy)->Background();
-        connect(background, &SkinPicture::pressed, this, [this](QMouseEvent*) {
-            HideAllMenus();
-            m_window.BeginDrag();
-        });
+        connect(background, &SkinPicture::pressed, this, [this](QMouseEvent*) { HideAllMenus(); });
+        m_drag->AddArea(background);
     }
 }
 
@@ -156,6 +184,7 @@ bool WindowController::ApplyAppearance()
     try {
         ApplySkinLayout(&m_window, m_state.LanguageNumber(), m_state.Page(), m_state.Skin());
         ApplyLanguage(&m_window, m_state.Language(), m_state.AllLanguages());
+        m_macroPage->AppearanceApplied();
         return true;
     } catch (const LayoutError& error) {
         ShowError(QString::fromUtf8(error.what()));
@@ -184,13 +213,12 @@ void WindowController::SwitchLanguage(int number)
         insertActions->setCurrentIndex(insertAction);
     m_navigation->RefreshAPPage();
     m_families->ResetRolling(m_window.findChild<SkinLabel*>(QStringLiteral("Btn_Lang%1_1").arg(number)));
+    RefreshShellNames();
 }
 
 void WindowController::ShowImage()
 {
-    EngineerPage* page = m_window.Engineer();
-    page->ShowSettings(m_state.Settings());
-    page->ShowAimCpiIndex(m_state.AimCpiIndex());
+    m_perf->RefreshUI();
     ShowEngineerRows();
     ShowKeyModeOfImage(&m_window, m_state);
 }
@@ -203,11 +231,13 @@ void WindowController::RefreshErrorAP()
     }
     m_state.TakeOverImage(LoadFactoryImage(1));
     ShowImage();
+    m_state.ClearLedTypeWord();
     m_state.SetNoDevicePage(true);
     m_window.ShowOnlyPage(1);
     SetPictureCopies(&m_window, QStringLiteral("Main"), QStringLiteral("SetS_03"));
     for (const char* tab : {"Second", "Adv", "Breath", "Macro", "Engineer"})
         SetPictureCopies(&m_window, QLatin1String(tab), QStringLiteral("SetS_01"));
+    RefreshShellNames();
 }
 
 void WindowController::Start()
@@ -221,6 +251,7 @@ void WindowController::Start()
         const QPixmap background = SkinPixmap(QStringLiteral("L1_BackGround"));
         m_window.Page(1)->Background()->SetPicture(QStringLiteral("L1_BackGround"));
         m_window.SetBackgroundSize(background.size());
+        m_statusLine->PlaceOn(background.size());
         m_window.FitWindowToSkin();
         m_window.CentreOnScreen();
         m_window.ShapeToPicture(background);
@@ -249,6 +280,7 @@ void WindowController::Start()
     }
     m_window.LockPages();
     RefreshErrorAP();
+    m_perf->RefreshPointerSettings();
     SwitchLanguage(1);
     m_window.update();
 }

@@ -12,11 +12,15 @@ class QSystemTrayIcon;
 namespace orvex {
 
 class ButtonFamilies;
+class DeviceStatusLine;
 class Configurator;
 class LoadingForm;
 class MacroNaming;
+class MacroPage;
 class MainWindow;
 class Navigation;
+class WindowDrag;
+class PerformancePages;
 
 // Wires the main window to the application state: the start-up order, the
 // appearance pass and language switching, the window buttons (exit,
@@ -52,6 +56,10 @@ public:
     ButtonFamilies& Families() const { return *m_families; }
     LoadingForm& Loading() const { return *m_loading; }
     MacroNaming& Naming() const { return *m_naming; }
+    MacroPage& Macros() const { return *m_macroPage; }
+    WindowDrag& Drag() const { return *m_drag; }
+    DeviceStatusLine& StatusLine() const { return *m_statusLine; }
+    PerformancePages& Perf() const { return *m_perf; }
 
     // How a web address is opened (the desktop's browser unless replaced).
     void SetUrlOpener(std::function<void(const QUrl&)> opener) { m_openUrl = std::move(opener); }
@@ -62,6 +70,12 @@ public:
 
     // The engineer page's key rows from the current codes.
     void ShowEngineerRows();
+
+    // The shell's accessible names and selected states, after a language
+    // switch, a page change or a transfer.
+    void RefreshShellNames();
+    // A transfer ended: the pressed button and the shell's states settle.
+    void TransferEnded();
 
 private:
     void ConnectWindowButtons();
@@ -74,6 +88,10 @@ private:
     std::unique_ptr<Navigation> m_navigation;
     std::unique_ptr<LoadingForm> m_loading;
     std::unique_ptr<MacroNaming> m_naming;
+    std::unique_ptr<MacroPage> m_macroPage;
+    std::unique_ptr<WindowDrag> m_drag;
+    DeviceStatusLine* m_statusLine = nullptr;
+    std::unique_ptr<PerformancePages> m_perf;
     QSystemTrayIcon* m_tray = nullptr;
     bool m_deviceOpen = false;
     bool m_editingEngineerPage = false;

@@ -19,3 +19,10 @@ list(APPEND ORVEX71_GUI_SOURCES
 )
 list(APPEND ORVEX71_GUI_SOURCES app/FirstPaintProbe.cpp)
 list(APPEND ORVEX71_GUI_SOURCES app/MacroNaming.cpp)
+list(APPEND ORVEX71_GUI_SOURCES
+  app/WindowDrag.cpp
+  app/CloseAfterTransfer.cpp
+  app/ReadRetry.cpp
+  app/DeviceStatusLine.cpp
+  app/ShellAccessibility.cpp
+)

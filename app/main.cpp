@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QIcon>
 
 #include <cstdio>
 
@@ -12,9 +13,26 @@
 
 int main(int argc, char** argv)
 {
+    // --version and --help answer without a display.
+    QStringList words;
+    for (int i = 1; i < argc; ++i)
+        words << QString::fromLocal8Bit(argv[i]);
+    QString earlyError;
+    if (const auto early = orvex::ParseAppOptions(words, earlyError); early && (early->showVersion || early->showHelp)) {
+        if (early->showVersion)
+            std::printf("orvex71 %s\n", ORVEX71_VERSION);
+        else
+            std::printf("%s\n", qPrintable(orvex::AppUsage()));
+        return 0;
+    }
+
     QApplication application(argc, argv);
+    // No application display name: Qt would append it to every window and
+    // message box caption, which are exactly the program's own.
     application.setApplicationName(QStringLiteral("orvex71"));
-    application.setApplicationDisplayName(QStringLiteral("ORVEX71 Gaming Mouse"));
+    application.setApplicationVersion(QStringLiteral(ORVEX71_VERSION));
+    application.setDesktopFileName(QStringLiteral("org.orvex71.Configurator"));
+    application.setWindowIcon(QIcon(QStringLiteral(":/skin/AppIcon.png")));
 
     QString error;
     const std::optional<orvex::AppOptions> options = orvex::ParseAppOptions(application.arguments().mid(1), error);
@@ -43,6 +61,9 @@ int main(int argc, char** argv)
         window.raise();
         window.activateWindow();
     });
+    // Once the window is closed, a new start opens its own window rather
+    // than handing over to this ending process.
+    QObject::connect(&application, &QCoreApplication::aboutToQuit, &instance, &orvex::SingleInstance::Release);
     orvex::InstallFirstPaintProbe(&window);
     controller.Start();
     device.Start();

@@ -11,7 +11,9 @@
 #include "cli/ImageReport.h"
 #include "config/AtomicFile.h"
 #include "config/ProfileFile.h"
+#include "device/MouseAccess.h"
 #include "device/ReadFlows.h"
+#include "ui/ShellTexts.h"
 
 namespace orvex::cli {
 namespace {
@@ -57,6 +59,33 @@ QString IdentityWord(const Connection& connection)
     return {};
 }
 
+// Why no mouse could be opened, as the window's status line says it.
+QString AccessText(MouseAccess access, int languageNumber)
+{
+    switch (access) {
+    case MouseAccess::NotFound:
+        return ShellTextIn(ShellText::NoMouse, languageNumber);
+    case MouseAccess::NoPermission:
+        return ShellTextIn(ShellText::NoPermission, languageNumber);
+    case MouseAccess::Usable:
+        break;
+    }
+    return {};
+}
+
+QString AccessWord(MouseAccess access)
+{
+    switch (access) {
+    case MouseAccess::NotFound:
+        return QStringLiteral("not-found");
+    case MouseAccess::NoPermission:
+        return QStringLiteral("no-permission");
+    case MouseAccess::Usable:
+        break;
+    }
+    return QStringLiteral("usable");
+}
+
 // Reads the whole image of an accepted mouse, with a bar on a terminal.
 FlowOutcome ReadImage(DeviceSession& session)
 {
@@ -82,6 +111,7 @@ int RunList(const CliArguments& arguments)
     const std::vector<HidInterfaceInfo> interfaces = session->Link().EnumerateHidInterfaces();
     const DeviceTarget target = session->Link().DeviceTargetAt(0);
     const QString openPath = session->Link().OpenPath();
+    const MouseAccess access = ProbeMouseAccess(session->Link());
 
     if (arguments.json) {
         QJsonArray list;
@@ -105,6 +135,7 @@ int RunList(const CliArguments& arguments)
             {QStringLiteral("interfaces"), list},
             {QStringLiteral("mouse"), openPath.isEmpty() ? QJsonValue() : QJsonValue(openPath)},
             {QStringLiteral("identity"), identity},
+            {QStringLiteral("access"), AccessWord(access)},
         }));
     } else {
         QString text = QStringLiteral("HID interfaces: %1\n").arg(interfaces.size());
@@ -115,6 +146,8 @@ int RunList(const CliArguments& arguments)
                         .arg(IsMouseInterface(info, target) ? QStringLiteral("  <- the mouse") : QString());
         }
         text += QStringLiteral("mouse: %1\n").arg(openPath.isEmpty() ? QStringLiteral("none") : openPath);
+        if (openPath.isEmpty() && access != MouseAccess::Usable)
+            text += QStringLiteral("status: %1\n").arg(AccessText(access, arguments.languageNumber));
         if (connection.identity)
             text += QStringLiteral("identity: %1\n").arg(IdentityText(connection));
         PrintOut(text);

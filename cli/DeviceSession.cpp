@@ -1,5 +1,8 @@
 #include "cli/DeviceSession.h"
 
+#include "device/MouseAccess.h"
+#include "ui/ShellTexts.h"
+
 #include "cli/ExitCodes.h"
 #include "device/FlowOutcome.h"
 #include "device/Transaction.h"
@@ -93,8 +96,12 @@ Connection DeviceSession::Connect()
         const DeviceTarget target = Link().DeviceTargetAt(0);
         Connection connection;
         connection.exitCode = kExitNoMouse;
-        connection.error = QStringLiteral("no mouse found (looking for %1:%2, release %3)")
-                               .arg(Hex4(target.vendorId), Hex4(target.productId), Hex4(kMouseReleaseNumber));
+        // The window's status line says the same, in the same words.
+        if (ProbeMouseAccess(Link()) == MouseAccess::NoPermission)
+            connection.error = ShellTextIn(ShellText::NoPermission, 3).replace(0, 1, QLatin1Char('m'));
+        else
+            connection.error = QStringLiteral("no mouse found (looking for %1:%2, release %3)")
+                                   .arg(Hex4(target.vendorId), Hex4(target.productId), Hex4(kMouseReleaseNumber));
         return connection;
     }
     return FromIdentity(*outcome.identity, DeviceBackend::FactoryIdPair(), DeviceBackend::ReserveIdPair());

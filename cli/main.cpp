@@ -12,6 +12,7 @@ namespace {
 const char kUsage[] =
     "usage: orvex71ctl [--simulate[=EEPROM_FILE]] [--sim-fault SPEC]... [--lang 1|2|3] [--json]\n"
     "                  [--accept-identity] COMMAND\n"
+    "       orvex71ctl --version | help\n"
     "\n"
     "commands on the mouse:\n"
     "  list                      the HID interfaces, which one is the mouse, its identity check\n"
@@ -28,7 +29,7 @@ const char kUsage[] =
     "\n"
     "--simulate talks to a simulated mouse instead of the real one; with a file it keeps its EEPROM\n"
     "there. --sim-fault makes it misbehave, e.g. silent, not-ready, identity=3,7, nak-chunk=5,\n"
-    "corrupt-readback=once, unplug-after=100.\n"
+    "corrupt-readback=once, unplug-after=100, denied (listed but not to be opened), unplugged.\n"
     "--accept-identity goes on with a mouse whose manufacturer and product id bytes the identity check\n"
     "refuses, and lets write load a profile that sets such bytes.\n"
     "\n"
@@ -43,6 +44,10 @@ int main(int argc, char** argv)
     QCoreApplication::setApplicationName(QStringLiteral("orvex71"));
 
     const QStringList words = application.arguments().mid(1);
+    if (words == QStringList{QStringLiteral("--version")}) {
+        PrintOut(QStringLiteral("orvex71ctl %1\n").arg(QLatin1String(ORVEX71_VERSION)));
+        return kExitSuccess;
+    }
     if (words == QStringList{QStringLiteral("help")} || words == QStringList{QStringLiteral("--help")}) {
         PrintOut(QString::fromLatin1(kUsage));
         return kExitSuccess;

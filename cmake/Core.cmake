@@ -10,7 +10,7 @@ include(${CMAKE_SOURCE_DIR}/ui/core.cmake)
 add_library(orvex71_core STATIC ${ORVEX71_CORE_SOURCES})
 target_include_directories(orvex71_core PUBLIC ${CMAKE_SOURCE_DIR})
 target_link_libraries(orvex71_core PUBLIC Qt6::Core)
-target_compile_definitions(orvex71_core PUBLIC QT_NO_KEYWORDS)
+target_compile_definitions(orvex71_core PUBLIC QT_NO_KEYWORDS ORVEX71_VERSION="${PROJECT_VERSION}")
 
 include(${CMAKE_SOURCE_DIR}/resources/core.cmake)
 

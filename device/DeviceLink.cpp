@@ -70,6 +70,12 @@ std::vector<HidInterfaceInfo> DeviceLink::EnumerateHidInterfaces()
     return m_transport.Enumerate();
 }
 
+bool DeviceLink::MayOpen(const QString& path)
+{
+    std::lock_guard lock(m_exchangeMutex);
+    return m_transport.MayOpen(path);
+}
+
 bool DeviceLink::OpenDevice(quint32 vendorId, quint32 productId, quint32& releaseNumber)
 {
     std::lock_guard lock(m_exchangeMutex);

@@ -54,6 +54,8 @@ public:
     int CountHidInterfaces();
     /// The HID interfaces present right now, in enumeration order.
     std::vector<HidInterfaceInfo> EnumerateHidInterfaces();
+    /// Whether this user may open the interface at path.
+    bool MayOpen(const QString& path);
     /// Opens the interface with 8-byte feature reports, these ids (low 16
     /// bits) and this release number. When several match, the last one
     /// enumerated wins and the others are closed again. On success the device

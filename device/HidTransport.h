@@ -42,6 +42,9 @@ public:
     /// Opens the interface at path; nullptr when it cannot be opened. The
     /// handle is closed when it is destroyed.
     virtual std::unique_ptr<HidDeviceHandle> Open(const QString& path) = 0;
+    /// Whether this user may open the interface at path (reading and
+    /// writing its node); a listed mouse without the udev rule may not.
+    virtual bool MayOpen(const QString& path) { return true; }
 };
 
 }  // namespace orvex

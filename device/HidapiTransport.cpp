@@ -116,4 +116,9 @@ std::unique_ptr<HidDeviceHandle> HidapiTransport::Open(const QString& path)
     return std::make_unique<HidapiHandle>(device);
 }
 
+bool HidapiTransport::MayOpen(const QString& path)
+{
+    return ::access(QFile::encodeName(path).constData(), R_OK | W_OK) == 0;
+}
+
 }  // namespace orvex

@@ -20,6 +20,7 @@ public:
     /// collection, which would count one device several times.
     std::vector<HidInterfaceInfo> Enumerate() override;
     std::unique_ptr<HidDeviceHandle> Open(const QString& path) override;
+    bool MayOpen(const QString& path) override;
 };
 
 }  // namespace orvex

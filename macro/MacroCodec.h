@@ -29,8 +29,10 @@ QString RecordHexLine(const MacroRecord& record);
 
 // Decodes a record into its script: one line per step, delay steps merged
 // into lines of up to five, the header derived from the first four delay
-// lines. Codes outside the step table give "Unknown" lines that encode back
-// to the same bytes. A record with length byte 0 or above 222 gives the
+// lines. A key step whose usage has no name keeps an empty name
+// ("1  CODE:8232"); codes outside the step table and modifier masks of
+// several bits give "Unknown" lines. Every line encodes back to the same
+// bytes. A record with length byte 0 or above 222 gives the
 // header "00" alone.
 MacroScript MacroBufToScript(const MacroRecord& record);
 

@@ -95,13 +95,12 @@ DecodedStep ModifierStep(Byte code, Byte mask)
     return {NamedLine(typeDigit, name, code, mask), 2};
 }
 
+// A usage without a name keeps the empty name ("1  CODE:8232"): the step is
+// a well-formed key step, only its key has no name.
 DecodedStep KeyStep(Byte code, Byte usage)
 {
     const char typeDigit = code == kKeyPress ? '1' : '2';
-    QString name = KeyUsageName(usage);
-    if (name.isEmpty())
-        name = QStringLiteral("Unknown");
-    return {NamedLine(typeDigit, name, code, usage), 2};
+    return {NamedLine(typeDigit, KeyUsageName(usage), code, usage), 2};
 }
 
 // Every step but a delay: one line, and the number of bytes it took.

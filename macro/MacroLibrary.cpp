@@ -210,8 +210,7 @@ LibraryOutcome MacroLibrary::Delete(int row)
 
 LibraryOutcome MacroLibrary::ImportOne(const QString& file)
 {
-    // One record is kept free, as the library always has.
-    if (m_count >= kLibraryCapacity - 1)
+    if (!CanImportOne())
         return Refused(LibraryStatus::LibraryFull, QStringLiteral("The library has no room for another macro."));
     QByteArray bytes;
     const LibraryOutcome read = ReadFileStart(file, kMacroSlotSize, bytes);

@@ -92,6 +92,8 @@ public:
 
     int Count() const { return m_count; }
     bool IsFull() const { return m_count >= kLibraryCapacity; }
+    // Import One keeps one record free: it takes a macro only below 99.
+    bool CanImportOne() const { return m_count < kLibraryCapacity - 1; }
     // The decoded name of the macro at row; empty outside 0..Count() - 1.
     QString Name(int row) const;
     // The decoded names of rows 0..Count() - 1.

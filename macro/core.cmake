@@ -8,3 +8,8 @@ list(APPEND ORVEX71_CORE_SOURCES
   macro/LibraryChange.cpp
 )
 list(APPEND ORVEX71_CORE_SOURCES macro/StepEditFilters.cpp)
+list(APPEND ORVEX71_CORE_SOURCES
+  macro/StepLines.cpp
+  macro/MacroEditor.cpp
+  macro/MacroRecorder.cpp
+)

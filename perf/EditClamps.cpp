@@ -13,6 +13,23 @@ bool AllDigits(const QString& text)
 
 }  // namespace
 
+std::optional<QString> ClampedShotsText(const QString& text, EditPhase phase)
+{
+    constexpr EditClampRule kShots{.maximum = 127, .emptyValue = 2, .minimum = 0, .keptWhileTyping = std::nullopt};
+    if (std::optional<QString> clamped = ClampedEditText(text, kShots, phase))
+        return clamped;
+    if (phase == EditPhase::Finished && text == QLatin1String("1"))
+        return QStringLiteral("2");
+    return std::nullopt;
+}
+
+int ShotsIndex(const QString& text)
+{
+    bool ok = false;
+    const int shots = text.toInt(&ok);
+    return ok && shots >= 2 && shots <= 127 ? shots - 2 : -1;
+}
+
 std::optional<QString> ClampedEditText(const QString& text, const EditClampRule& rule, EditPhase phase)
 {
     if (text.isEmpty() || !AllDigits(text))

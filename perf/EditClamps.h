@@ -38,6 +38,11 @@ inline constexpr EditClampRule kLedStepClamp{
 inline constexpr EditClampRule kLedCountClamp{
     .maximum = 13, .emptyValue = 4, .minimum = 4, .keptWhileTyping = 1};
 
+// The fire interval on the Advanced page (Edt_DelayTime1): an empty text is
+// 0 there, while the engineer page's edt_FireTime makes it 100.
+inline constexpr EditClampRule kAdvancedFireTimeClamp{
+    .maximum = 255, .emptyValue = 0, .minimum = 0, .keptWhileTyping = std::nullopt};
+
 // When the edit's text is final (typing goes on, or the edit was left).
 enum class EditPhase { Typing, Finished };
 
@@ -45,5 +50,14 @@ enum class EditPhase { Typing, Finished };
 // A text that is not a plain decimal number (pasted letters, signs) counts
 // as empty rather than as 0, so it never survives into the packed image.
 std::optional<QString> ClampedEditText(const QString& text, const EditClampRule& rule, EditPhase phase);
+
+// The number of shots on the Advanced page (Edt_Repeat1): an empty text is
+// "2", 128 or more "127"; "1" becomes "2" only once the edit is left, and
+// "0" stands (it selects no shot count).
+std::optional<QString> ClampedShotsText(const QString& text, EditPhase phase);
+
+// The shot count index (shots − 2, 0..125) a shots text selects;
+// kNoSelection (-1) for 0, 1 or no number.
+int ShotsIndex(const QString& text);
 
 }  // namespace orvex

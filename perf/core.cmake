@@ -4,3 +4,8 @@ list(APPEND ORVEX71_CORE_SOURCES
   perf/EditClamps.cpp
 )
 list(APPEND ORVEX71_CORE_SOURCES perf/NamedColours.cpp)
+list(APPEND ORVEX71_CORE_SOURCES
+  perf/CpiLevels.cpp
+  perf/PointerSettings.cpp
+  perf/PointerSettingsStore.cpp
+)

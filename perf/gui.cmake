@@ -8,3 +8,10 @@ list(APPEND ORVEX71_GUI_SOURCES
   perf/widgets/EngineerPageLayout.cpp
 )
 list(APPEND ORVEX71_GUI_SOURCES perf/widgets/ColourChoiceDialog.cpp)
+list(APPEND ORVEX71_GUI_SOURCES
+  perf/widgets/AdvancedPage.cpp
+  perf/widgets/LightPage.cpp
+  perf/widgets/PageControls.cpp
+  perf/widgets/PerformancePages.cpp
+  perf/widgets/PointerPanel.cpp
+)

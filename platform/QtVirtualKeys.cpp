@@ -2,6 +2,8 @@
 
 #include <QKeyEvent>
 
+#include "platform/EvdevVirtualKeys.h"
+
 namespace orvex {
 namespace {
 
@@ -54,26 +56,30 @@ constexpr KeyRow kKeypadKeys[] = {
 };
 
 // Left and right modifiers by their keysym (X11 and Wayland report it as the
-// native virtual key) or, failing that, by their X key code.
+// native virtual key) or, failing that, by their key code.
 struct SidedModifierRow {
     quint32 keysym;
-    quint32 xKeyCode;
     int virtualKey;
 };
 
 constexpr SidedModifierRow kSidedModifiers[] = {
-    {0xFFE1, 50, 0xA0},   // Shift_L
-    {0xFFE2, 62, 0xA1},   // Shift_R
-    {0xFFE3, 37, 0xA2},   // Control_L
-    {0xFFE4, 105, 0xA3},  // Control_R
-    {0xFFE9, 64, 0xA4},   // Alt_L
-    {0xFFEA, 108, 0xA5},  // Alt_R
-    {0xFE03, 0, 0xA5},    // ISO_Level3_Shift (AltGr)
-    {0xFFEB, 133, 0x5B},  // Super_L
-    {0xFFEC, 134, 0x5C},  // Super_R
-    {0xFFE7, 0, 0x5B},    // Meta_L
-    {0xFFE8, 0, 0x5C},    // Meta_R
+    {0xFFE1, 0xA0},  // Shift_L
+    {0xFFE2, 0xA1},  // Shift_R
+    {0xFFE3, 0xA2},  // Control_L
+    {0xFFE4, 0xA3},  // Control_R
+    {0xFFE9, 0xA4},  // Alt_L
+    {0xFFEA, 0xA5},  // Alt_R
+    {0xFE03, 0xA5},  // ISO_Level3_Shift (AltGr)
+    {0xFFEB, 0x5B},  // Super_L
+    {0xFFEC, 0x5C},  // Super_R
+    {0xFFE7, 0x5B},  // Meta_L
+    {0xFFE8, 0x5C},  // Meta_R
 };
+
+bool IsSidedModifier(int virtualKey)
+{
+    return (virtualKey >= 0xA0 && virtualKey <= 0xA5) || virtualKey == 0x5B || virtualKey == 0x5C;
+}
 
 int LookUp(const KeyRow* begin, const KeyRow* end, int qtKey)
 {
@@ -106,11 +112,8 @@ int SidedModifier(const QtKeyStroke& stroke)
         if (stroke.nativeVirtualKey != 0 && row.keysym == stroke.nativeVirtualKey)
             return row.virtualKey;
     }
-    for (const SidedModifierRow& row : kSidedModifiers) {
-        if (row.xKeyCode != 0 && row.xKeyCode == stroke.nativeScanCode)
-            return row.virtualKey;
-    }
-    return 0;
+    const int byKeyCode = VirtualKeyForXKeyCode(int(stroke.nativeScanCode));
+    return IsSidedModifier(byKeyCode) ? byKeyCode : 0;
 }
 
 }  // namespace

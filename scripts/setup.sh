@@ -6,8 +6,11 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build pkgconf ccache
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6
-  libhidapi-dev libudev-dev libgtest-dev libgmock-dev
-  fonts-wqy-microhei xvfb xauth
+  libhidapi-dev libudev-dev libgtest-dev libgmock-dev libxi-dev libxtst-dev
+  fonts-wqy-microhei fonts-liberation xvfb xauth
+  openbox xdotool x11-utils imagemagick
+  dpkg-dev desktop-file-utils appstream lintian
+  libglib2.0-dev gsettings-desktop-schemas libx11-dev
 )
 
 missing=()

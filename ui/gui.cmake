@@ -10,7 +10,7 @@ list(APPEND ORVEX71_GUI_SOURCES
   ui/widgets/RectShape.cpp
   ui/widgets/PasswordDialog.cpp
 )
-list(APPEND ORVEX71_GUI_SOURCES ui/widgets/ControlFactory.cpp)
+list(APPEND ORVEX71_GUI_SOURCES ui/widgets/ControlFactory.cpp ui/widgets/FontSubstitutes.cpp)
 list(APPEND ORVEX71_GUI_SOURCES
   ui/widgets/SkinPlacer.cpp
   ui/widgets/SkinGroups.cpp
@@ -21,6 +21,8 @@ list(APPEND ORVEX71_GUI_SOURCES
   ui/widgets/DialogFrame.cpp
   ui/widgets/DialogFrameDescription.cpp
   ui/widgets/DialogFrameLayout.cpp
+  ui/widgets/DialogFrameAccessibility.cpp
   ui/widgets/DialogSlot.cpp
   ui/widgets/KeyCaptureEdit.cpp
 )
+list(APPEND ORVEX71_GUI_SOURCES ui/widgets/BinFileDialog.cpp)

@@ -11,6 +11,8 @@ namespace {
 
 const QString kSilent = QStringLiteral("silent");
 const QString kNotReady = QStringLiteral("not-ready");
+const QString kDenied = QStringLiteral("denied");
+const QString kUnplugged = QStringLiteral("unplugged");
 
 struct Item {
     QString name;
@@ -20,7 +22,7 @@ struct Item {
 
 bool IsFlagName(const QString& piece)
 {
-    return piece == kSilent || piece == kNotReady;
+    return piece == kSilent || piece == kNotReady || piece == kDenied || piece == kUnplugged;
 }
 
 // Splits into items; a piece that is neither "name=value" nor a flag
@@ -113,10 +115,14 @@ bool ApplyItem(const Item& item, SimFault& fault, QString* error)
             *error = message;
         return false;
     };
-    if (item.name == kSilent || item.name == kNotReady) {
+    if (IsFlagName(item.name)) {
         if (item.hasValue)
             return fail(QStringLiteral("%1 takes no value").arg(item.name));
-        (item.name == kSilent ? fault.silent : fault.notReady) = true;
+        bool SimFault::*flag = item.name == kSilent     ? &SimFault::silent
+                               : item.name == kNotReady ? &SimFault::notReady
+                               : item.name == kDenied   ? &SimFault::denied
+                                                        : &SimFault::unplugged;
+        fault.*flag = true;
         return true;
     }
     if (item.name.isEmpty())
@@ -177,7 +183,8 @@ bool ApplyItem(const Item& item, SimFault& fault, QString* error)
     if (item.name == QLatin1String("keys"))
         return ParseKeys(item, fault.keys, error);
     return fail(QStringLiteral("unknown fault \"%1\" (known: silent, refuse=, not-ready, chip=, signature=, "
-                               "identity=, corrupt-readback=, nak-chunk=, unplug-after=, keys=, latency=)")
+                               "identity=, corrupt-readback=, nak-chunk=, unplug-after=, keys=, latency=, "
+                               "denied, unplugged)")
                     .arg(item.name));
 }
 
@@ -232,6 +239,10 @@ QString SimFaultText(const SimFault& fault)
     }
     if (fault.latencyMs > 0)
         items << QStringLiteral("latency=%1").arg(fault.latencyMs);
+    if (fault.denied)
+        items << kDenied;
+    if (fault.unplugged)
+        items << kUnplugged;
     return items.join(QLatin1Char(';'));
 }
 

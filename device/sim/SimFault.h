@@ -36,6 +36,8 @@ struct SimFault {
     int unplugAfter = -1;   // the mouse goes away after this many reports sent to it; -1 = never
     std::vector<SimKeyStep> keys;  // key states over clock time, ascending
     int latencyMs = 0;      // status stays 0 this long after a report arrives
+    bool denied = false;     // the mouse is listed, but this user may not open it (no udev rule)
+    bool unplugged = false;  // the mouse is not plugged in when it is made
 
     bool operator==(const SimFault&) const = default;
 };

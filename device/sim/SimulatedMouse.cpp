@@ -38,6 +38,7 @@ SimulatedMouse::SimulatedMouse(Clock& clock, const ImageBuffer& eeprom, SimFault
     : m_clock(clock)
     , m_eeprom(eeprom)
     , m_fault(std::move(fault))
+    , m_plugged(!m_fault.unplugged)
 {
 }
 

@@ -68,8 +68,15 @@ std::vector<HidInterfaceInfo> SimulatedTransport::Enumerate()
     return interfaces;
 }
 
+bool SimulatedTransport::MayOpen(const QString& path)
+{
+    return path != kMousePath || !m_mouse.Fault().denied;
+}
+
 std::unique_ptr<HidDeviceHandle> SimulatedTransport::Open(const QString& path)
 {
+    if (!MayOpen(path))
+        return nullptr;
     const bool mousePlugged = m_mouse.IsPlugged();
     const int generation = m_mouse.PlugGeneration();
     std::lock_guard lock(m_mutex);

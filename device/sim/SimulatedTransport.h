@@ -23,6 +23,8 @@ public:
 
     std::vector<HidInterfaceInfo> Enumerate() override;
     std::unique_ptr<HidDeviceHandle> Open(const QString& path) override;
+    /// Not the mouse's interface while its fault says denied.
+    bool MayOpen(const QString& path) override;
 
     /// The mouse's interface as it is listed (while plugged in).
     HidInterfaceInfo MouseInterface() const;

@@ -4,6 +4,9 @@
 #include <QFrame>
 #include <QListWidget>
 
+#include "macro/widgets/MacroListWidget.h"
+#include "macro/widgets/StepList.h"
+#include "ui/widgets/AccessibleControl.h"
 #include "ui/widgets/ControlFactory.h"
 #include "ui/widgets/NumericEdit.h"
 #include "ui/widgets/SkinLabel.h"
@@ -36,6 +39,7 @@ void AddOptionRows(QWidget* box, const QStringList& rows, const QString& radioGr
         AddPicture(box, QStringLiteral("LED_%1").arg(row));
         auto* label = AddLabel(box, QStringLiteral("IB_%1").arg(row));
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        SetControlRole(label, QAccessible::RadioButton);
         radios << QStringLiteral("rb_%1").arg(row);
     }
     AddHiddenRadioGroup(box, radioGroup, radios);
@@ -52,6 +56,7 @@ QFrame* AddMenu(QWidget* page, const QString& name, const QStringList& buttons)
     for (const QString& button : buttons) {
         auto* label = AddLabel(menu, button);
         label->setAutoFillBackground(true);
+        SetControlRole(label, QAccessible::MenuItem);
         label->setGeometry(2, y, 120, 24);
         y += 24;
     }
@@ -64,13 +69,19 @@ QFrame* AddMenu(QWidget* page, const QString& name, const QStringList& buttons)
 void CreateMacroPageControls(QWidget* page)
 {
     AddPicture(page, QStringLiteral("Img_P4"));
-    AddList(page, QStringLiteral("LB_PCMacroName"), 220, 304);
+    (new MacroListWidget(QStringLiteral("LB_PCMacroName"), page))->resize(220, 304);
     AddList(page, QStringLiteral("LB_MacroName"), 220, 160)->hide();
-    AddList(page, QStringLiteral("LB_macro"), 200, 304);
+    (new StepList(page))->resize(200, 304);
     for (const char* button : {"New", "Start"}) {
         AddPicture(page, QStringLiteral("Img_%1").arg(QLatin1String(button)));
-        AddLabel(page, QStringLiteral("Btn_%1").arg(QLatin1String(button)));
+        SetControlRole(AddLabel(page, QStringLiteral("Btn_%1").arg(QLatin1String(button))), QAccessible::Button);
     }
+    // Said while recording when only our own window is heard (Wayland).
+    auto* note = AddLabel(page, QStringLiteral("lbl_RecordNote"));
+    note->setWordWrap(true);
+    note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    note->setGeometry(628, 498, 340, 52);
+    note->hide();
 
     auto* delayBox = new QWidget(page);
     delayBox->setObjectName(QStringLiteral("Gb_Delay"));
@@ -83,6 +94,7 @@ void CreateMacroPageControls(QWidget* page)
         AddPicture(delayBox, QStringLiteral("Img_%1").arg(QLatin1String(release)));
         auto* label = AddLabel(delayBox, QStringLiteral("IB_%1").arg(QLatin1String(release)));
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        SetControlRole(label, QAccessible::RadioButton);
     }
     AddHiddenRadioGroup(delayBox, QStringLiteral("gbRelease"),
                         {QStringLiteral("rb_ReleaseStop"), QStringLiteral("rb_ReleaseContinue")});
@@ -101,7 +113,10 @@ void CreateMacroPageControls(QWidget* page)
                   {QStringLiteral("InsertRecDelay"), QStringLiteral("InsertDelayTime"),
                    QStringLiteral("InsertNoDelay")},
                   QStringLiteral("gbInsertDelayMode"));
-    AddEdit(insertBox, QStringLiteral("Edt_InsertDelay"), QStringLiteral("50"))->setMaxLength(5);
+    // Its unit label sits 44 pixels to the right.
+    auto* insertDelay = AddEdit(insertBox, QStringLiteral("Edt_InsertDelay"), QStringLiteral("50"));
+    insertDelay->setMaxLength(5);
+    insertDelay->resize(42, 22);
     AddLabel(insertBox, QStringLiteral("lbl_Delay"));
     AddLabel(insertBox, QStringLiteral("lbl_s_A"));
     auto* xValue = new QLineEdit(insertBox);
@@ -115,7 +130,7 @@ void CreateMacroPageControls(QWidget* page)
         AddLabel(insertBox, QString::fromLatin1(label));
     for (const char* button : {"InsertStart", "OK", "Cancel"}) {
         AddPicture(insertBox, QStringLiteral("Img_%1").arg(QLatin1String(button)));
-        AddLabel(insertBox, QStringLiteral("Btn_%1").arg(QLatin1String(button)));
+        SetControlRole(AddLabel(insertBox, QStringLiteral("Btn_%1").arg(QLatin1String(button))), QAccessible::Button);
     }
 
     AddMenu(page, QStringLiteral("Pnl_PCMacro"),

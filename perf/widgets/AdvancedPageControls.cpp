@@ -49,11 +49,18 @@ void CreateAdvancedPageControls(QWidget* page)
         AddLabel(page, QStringLiteral("lbl_%1").arg(QLatin1String(option)));
         AddHiddenCheckBox(page, QStringLiteral("cb_%1").arg(QLatin1String(option)));
     }
+    // Said quietly under the pointer scales when the desktop does not take
+    // the pointer settings.
+    SkinLabel* note = AddLabel(page, QStringLiteral("lbl_PointerNote"));
+    // Two lines where the language needs them (English runs longer than 360 px).
+    note->setGeometry(124, 500, 360, 30);
+    note->setWordWrap(true);
+    note->setStyleSheet(QStringLiteral("color: rgb(150, 156, 166); font-size: 8pt;"));
 
     QStringList levelRadios;
     for (int n = 1; n <= 7; ++n) {
         AddPicture(page, QStringLiteral("Img_DPI%1").arg(n));
-        AddLabel(page, QStringLiteral("lbl_DPI%1").arg(n));
+        AddLabel(page, QStringLiteral("lbl_DPI%1").arg(n), QStringLiteral("DPI%1").arg(n));
         AddLabel(page, QStringLiteral("lbl_DPI%1Value").arg(n));
         for (int j = 1; j <= 11; ++j)
             AddPicture(page, QStringLiteral("Img_DPI%1_%2").arg(n).arg(j));

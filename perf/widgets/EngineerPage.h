@@ -102,6 +102,8 @@ Q_SIGNALS:
     // clamp. objectName names the control.
     void controlEdited(const QString& objectName);
     void engineerLockChanged(bool unlocked);
+    // cb_AIMKeyValue changed by the user (cb_AIMKeyValueChange): the index.
+    void aimValueChosen(int index);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -117,6 +119,10 @@ private:
     void WatchHover();
     void ShowHintOf(const QWidget* widget);
     void EmitEdited(const QString& objectName);
+    // What follows from the controls' values: the rows of the levels in use,
+    // the groups of the chosen LED type, the key mode box while the key mode
+    // is not remembered.
+    void ApplyDependentStates();
 
     std::array<QString, kMcuLedModeCount> m_modeNames;
     PasswordDialog* m_passwordDialog = nullptr;

@@ -197,6 +197,7 @@ void EngineerPage::ShowSettings(const SettingsModel& settings)
             ShowEdit(this, CpiRgbEditName(level, component), settings.cpiRgb[level - 1].*component.field,
                      kColourComponentClamp);
     }
+    ApplyDependentStates();
     --m_quiet;
 }
 
@@ -315,6 +316,10 @@ void EngineerPage::ConnectSettingControls()
         connect(combo, &QComboBox::currentIndexChanged, this, [this, combo] {
             if (m_quiet > 0)
                 return;
+            if (combo->objectName() == QLatin1String("cb_AIMKeyValue")) {
+                Q_EMIT aimValueChosen(combo->currentIndex());
+                return;
+            }
             if (combo->objectName() == QLatin1String("cb_CPIStep"))
                 OnCpiLevelCountChosen();
             EmitEdited(combo->objectName());
@@ -331,8 +336,15 @@ void EngineerPage::ConnectSettingControls()
     }
     for (QRadioButton* radio : findChildren<QRadioButton*>()) {
         connect(radio, &QRadioButton::toggled, this, [this, radio](bool checked) {
-            if (checked && m_quiet == 0)
-                EmitEdited(radio->objectName());
+            if (!checked || m_quiet > 0)
+                return;
+            // A key mode that is not remembered is Mode A at every power-up.
+            if (radio->objectName() == QLatin1String("rb_NoSave")) {
+                ++m_quiet;
+                EngineerControl<QComboBox>(this, QStringLiteral("cb_KeyMode"))->setCurrentIndex(0);
+                --m_quiet;
+            }
+            EmitEdited(radio->objectName());
         });
     }
 
@@ -379,7 +391,37 @@ void EngineerPage::OnCpiLevelCountChosen()
 
 void EngineerPage::EmitEdited(const QString& objectName)
 {
+    ApplyDependentStates();
     Q_EMIT controlEdited(objectName);
+}
+
+void EngineerPage::ApplyDependentStates()
+{
+    // Levels 3..7 show their rows only while in use (TLEnableLEDCPIn /
+    // TLDisableLEDCPIn); without a count chosen every row shows.
+    const int chosen = EngineerControl<QComboBox>(this, QStringLiteral("cb_CPIStep"))->currentIndex();
+    const int count = chosen < 0 ? kMaxCpiLevelCount : chosen + kMinCpiLevelCount;
+    for (int level = 3; level <= kCpiLevelSlots; ++level) {
+        const bool inUse = level <= count;
+        for (const char* pattern : {"lbl_CPI%1", "cb_CPI%1", "lbl_CPI%1Color", "cb_CPI%1Color", "lbl_CPI%1R",
+                                    "lbl_CPI%1G", "lbl_CPI%1B", "edt_CPI%1R", "edt_CPI%1G", "edt_CPI%1B"})
+            EngineerControl<QWidget>(this, Numbered(pattern, level))->setVisible(inUse);
+    }
+
+    // The groups of the LED type chosen (rb_NorLEDClick / rb_MCULEDClick).
+    const bool simpleLed = EngineerControl<QRadioButton>(this, QStringLiteral("rb_NorLED"))->isChecked();
+    const bool controllerLed = EngineerControl<QRadioButton>(this, QStringLiteral("rb_MCULED"))->isChecked();
+    if (simpleLed || controllerLed) {
+        for (const char* name : {"gbNorLEDSetting", "gbNorLEDCPIColor", "lbl_KeyMode1R", "lbl_KeyMode1G",
+                                 "lbl_KeyMode1B", "edt_KeyMode1R", "edt_KeyMode1G", "edt_KeyMode1B"})
+            EngineerControl<QWidget>(this, QString::fromLatin1(name))->setVisible(simpleLed);
+        for (const char* name : {"gbMCULEDControlMode", "gbMCULEDCurrent", "gbMCULEDCPIColor"})
+            EngineerControl<QWidget>(this, QString::fromLatin1(name))->setVisible(controllerLed);
+    }
+
+    // rb_NoSave disables the key mode box, rb_Save enables it again.
+    EngineerControl<QWidget>(this, QStringLiteral("cb_KeyMode"))
+        ->setEnabled(!EngineerControl<QRadioButton>(this, QStringLiteral("rb_NoSave"))->isChecked());
 }
 
 }  // namespace orvex

@@ -107,6 +107,29 @@ TEST_F(CliCoreTest, ShowReportsRepairsAimKeysMacrosAndTheChosenLanguage)
                           "8 00FC"}));
 }
 
+TEST_F(CliCoreTest, ShowGivesUnnamedKeysAnEmptyNameAndMarksOnlyUnknownCodes)
+{
+    ImageBuffer image = LoadFactoryImage(1);
+    // Slot 1: press and release of usage 0x32 (a key without a name), then
+    // the byte 0x55, which is no step code.
+    const Byte name[] = {0x00, 'K'};
+    std::copy(std::begin(name), std::end(name), image.begin() + 0x100);
+    const Byte record[] = {0x00, 0x06, 0x82, 0x32, 0x02, 0x32, 0x55, (0x06 + 0x82 + 0x32 + 0x02 + 0x32 + 0x55) % 256 ^ 0x5A};
+    std::copy(std::begin(record), std::end(record), image.begin() + 0x120);
+    const QString path = WriteFile(QStringLiteral("unnamed.bin"), Bytes(image));
+
+    const auto json = RunCli({QStringLiteral("--json"), QStringLiteral("show"), QStringLiteral("--image"), path}, Home());
+    ASSERT_EQ(json.exitCode, 0) << json.err.constData();
+    const QJsonValue slot1 = json.Json().object().value("macros").toArray().at(0);
+    EXPECT_EQ(slot1.toObject().value("script").toArray(),
+              QJsonArray({"00", "1  CODE:8232", "2  CODE:0232", "9 Unknown CODE:0055"}));
+
+    const auto text = RunCli({QStringLiteral("show"), QStringLiteral("--image"), path}, Home());
+    ASSERT_EQ(text.exitCode, 0) << text.err.constData();
+    EXPECT_TRUE(text.out.contains("1  CODE:8232")) << text.out.constData();
+    EXPECT_FALSE(text.out.contains("1 Unknown CODE:8232")) << text.out.constData();
+}
+
 TEST_F(CliCoreTest, ShowRefusesBadInput)
 {
     const struct {

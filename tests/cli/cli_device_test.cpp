@@ -157,6 +157,30 @@ TEST_F(CliDeviceTest, ListNamesTheMouseAndItsIdentity)
     EXPECT_TRUE(interfaces.at(0).toObject().value("mouse").toBool());
 }
 
+TEST_F(CliDeviceTest, ListSaysWhyNoMouseCanBeOpened)
+{
+    struct Case {
+        const char* fault;
+        const char* access;
+        const char* status;
+    };
+    const Case cases[] = {
+        {"unplugged", "not-found", "status: No mouse found\n"},
+        {"denied", "no-permission",
+         "status: Mouse found, but this user may not open it: install the udev rule (see README)\n"},
+    };
+    for (const Case& c : cases) {
+        const CliResult json = Run({QStringLiteral("--json"), QStringLiteral("list")}, {QLatin1String(c.fault)});
+        EXPECT_EQ(json.exitCode, 3) << c.fault;
+        EXPECT_EQ(json.Json().object().value("access").toString(), QLatin1String(c.access)) << c.fault;
+        const CliResult text = Run({QStringLiteral("list")}, {QLatin1String(c.fault)});
+        EXPECT_TRUE(text.out.contains(c.status)) << c.fault << ": " << text.out.constData();
+    }
+    const CliResult denied = Run({QStringLiteral("show")}, {QStringLiteral("denied")});
+    EXPECT_EQ(denied.exitCode, 3);
+    EXPECT_TRUE(denied.err.contains("install the udev rule")) << denied.err.constData();
+}
+
 // ---- every failure has its exit code and one line -----------------------
 
 struct FailureCase {

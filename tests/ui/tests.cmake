@@ -10,3 +10,8 @@ if(ORVEX71_UI_TESTS AND TARGET orvex71_gui)
   gtest_discover_tests(orvex71_ui_tests DISCOVERY_TIMEOUT 120
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endif()
+# The end-to-end page tests read the written EEPROM back with orvex71ctl.
+if(TARGET orvex71_ui_tests AND TARGET orvex71ctl)
+  add_dependencies(orvex71_ui_tests orvex71ctl)
+  target_compile_definitions(orvex71_ui_tests PRIVATE ORVEX71CTL_PATH="$<TARGET_FILE:orvex71ctl>")
+endif()

@@ -158,7 +158,7 @@ TEST(MacroBufToScriptTest, StepsDecodeToTheirLinesAndBack)
         {"codes outside the table", {0x00, 0x55, 0xA3}, {"9 Unknown CODE:0000", "9 Unknown CODE:0055", "9 Unknown CODE:00A3"}},
         {"modifier masks of several bits", {0x81, 0x03, 0x01, 0x00},
          {"1 Unknown CODE:8103", "2 Unknown CODE:0100"}},
-        {"unnamed usage", {0x82, 0x03}, {"1 Unknown CODE:8203"}},
+        {"unnamed usages keep an empty name", {0x82, 0x32, 0x02, 0x03}, {"1  CODE:8232", "2  CODE:0203"}},
         {"a two-byte code as last step byte", {0xA1, 0xFB}, {"1 LeftKey CODE:00A1", "9 Unknown CODE:00FB"}},
         {"a delay code as last step byte", {0xFE}, {"9 Unknown CODE:00FE"}},
     };

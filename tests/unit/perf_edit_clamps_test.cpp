@@ -66,3 +66,35 @@ TEST(EditClampsTest, TextThatIsNoNumberCountsAsEmpty)
 
 }  // namespace
 }  // namespace orvex
+
+namespace orvex {
+namespace {
+
+TEST(EditClampsTest, ShotsOnTheAdvancedPage)
+{
+    const struct {
+        const char* text;
+        EditPhase phase;
+        std::optional<QString> expected;
+        int index;  // of the text that stands
+    } cases[] = {
+        {"", EditPhase::Typing, QStringLiteral("2"), 0},
+        {"128", EditPhase::Typing, QStringLiteral("127"), 125},
+        {"127", EditPhase::Typing, std::nullopt, 125},
+        {"1", EditPhase::Typing, std::nullopt, -1},
+        {"1", EditPhase::Finished, QStringLiteral("2"), 0},
+        {"0", EditPhase::Finished, std::nullopt, -1},
+        {"3", EditPhase::Finished, std::nullopt, 1},
+    };
+    for (const auto& c : cases) {
+        const QString text = QString::fromLatin1(c.text);
+        const std::optional<QString> corrected = ClampedShotsText(text, c.phase);
+        EXPECT_EQ(corrected, c.expected) << c.text;
+        EXPECT_EQ(ShotsIndex(corrected.value_or(text)), c.index) << c.text;
+    }
+    EXPECT_EQ(ClampedEditText(QString(), kAdvancedFireTimeClamp, EditPhase::Typing), QStringLiteral("0"));
+    EXPECT_EQ(ClampedEditText(QStringLiteral("256"), kAdvancedFireTimeClamp, EditPhase::Typing), QStringLiteral("255"));
+}
+
+}  // namespace
+}  // namespace orvex

@@ -59,9 +59,13 @@ const Catalogued kCatalogue[] = {
     {"resources/skin/InsertDelayBase.png", 207, 162}, {"resources/skin/InsertKeyBase.png", 207, 162},
     {"resources/skin/InsertXYBase.png", 207, 162},
     {"resources/skin/Msg.png", 530, 200},
+    {"resources/skin/ImageList1.png", 200, 20},
     {"resources/skin/EngineerLogo.png", 1076, 60},
     {"resources/skin/AppIcon.png", 64, 64},
-    {"packaging/orvex71.png", 256, 256},
+    {"packaging/icons/16x16/orvex71.png", 16, 16},    {"packaging/icons/22x22/orvex71.png", 22, 22},
+    {"packaging/icons/24x24/orvex71.png", 24, 24},    {"packaging/icons/32x32/orvex71.png", 32, 32},
+    {"packaging/icons/48x48/orvex71.png", 48, 48},    {"packaging/icons/64x64/orvex71.png", 64, 64},
+    {"packaging/icons/128x128/orvex71.png", 128, 128}, {"packaging/icons/256x256/orvex71.png", 256, 256},
 };
 
 // The pictures whose outside is see-through.

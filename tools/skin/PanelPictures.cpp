@@ -49,7 +49,7 @@ PanelSheet AdvancedSheet()
         {{28, 42, 128, 22}, Role::Label, {"连击次数", "Shots"}, kRight},
         {{28, 74, 128, 22}, Role::Label, {"间隔时间", "Interval"}, kRight},
         {{236, 74, 80, 22}, Role::Hint, {"× 8 毫秒", "× 8 ms"}},
-        {{28, 119, 340, 22}, Role::Heading, {"系统指针设置", "WINDOWS POINTER"}},
+        {{28, 119, 340, 22}, Role::Heading, {"系统指针设置", "POINTER"}},
         {{52, 148, 150, 20}, Role::Label, {"指针速度", "Pointer Speed"}},
         {{236, 148, 140, 20}, Role::Label, {"提高指针精确度", "Acceleration"}},
         {{52, 222, 150, 20}, Role::Label, {"双击速度", "Double-Click Speed"}},

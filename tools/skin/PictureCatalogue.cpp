@@ -6,6 +6,7 @@
 #include "tools/skin/MarkPictures.h"
 #include "tools/skin/MousePicture.h"
 #include "tools/skin/PanelPictures.h"
+#include "tools/skin/StepIconPictures.h"
 
 namespace orvex::skin {
 namespace {
@@ -105,10 +106,14 @@ std::vector<PictureJob> PictureCatalogue()
     list.push_back(Job(Skin(QStringLiteral("InsertXYBase")), {207, 162},
                     [](QSize s) { return DrawInsertBase(s, InsertKind::Movement); }));
     list.push_back(Job(Skin(QStringLiteral("Msg")), {530, 200}, DrawDialogBackground, true));
+    list.push_back(Job(Skin(QStringLiteral("ImageList1")), {kStepIconCount * kStepIconSize, kStepIconSize},
+                       DrawStepIcons));
 
     list.push_back(Job(Skin(QStringLiteral("EngineerLogo")), {1076, 60}, DrawEngineerLogo));
     list.push_back(Job(Skin(QStringLiteral("AppIcon")), {64, 64}, DrawAppIcon));
-    list.push_back(Job(QStringLiteral("packaging/orvex71.png"), {256, 256}, DrawAppIcon));
+    // The program's icon at the usual sizes of the desktop's icon theme.
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        list.push_back(Job(QStringLiteral("packaging/icons/%1x%1/orvex71.png").arg(size), {size, size}, DrawAppIcon));
     return list;
 }
 

@@ -1,5 +1,6 @@
 #include "ui/widgets/ButtonFamilies.h"
 
+#include <QCursor>
 #include <QDesktopServices>
 #include <QRegularExpression>
 #include <QTimer>
@@ -135,6 +136,14 @@ void ButtonFamilies::Enter(SkinLabel* label, Family family)
     default:
         break;
     }
+    if (family == Family::A && WithoutCopy(label->objectName().mid(4)) == m_pressed) {
+        // Back on the pressed button: it stays pressed.
+        m_pressedLeaveDeferred = false;
+        Remember(label);
+        if (label->isEnabled())
+            m_labelRun->start();
+        return;
+    }
     static const QHash<Family, QString> over{
         {Family::A, QStringLiteral("BtnS_02")},     {Family::B, QStringLiteral("SetS_02")},
         {Family::D, QStringLiteral("SetS_02")},     {Family::I, QStringLiteral("ExitS_02")},
@@ -165,6 +174,16 @@ void ButtonFamilies::Leave(SkinLabel* label, Family family)
         break;
     }
     m_labelRun->stop();
+    if (family == Family::A && WithoutCopy(label->objectName().mid(4)) == m_pressed) {
+        if (PointerOverPressedButton()) {
+            m_pressedLeaveDeferred = true;
+            if (m_hovered)
+                m_hovered->setText(m_rememberedCaption);
+            return;
+        }
+        m_pressed.clear();
+        m_pressedLeaveDeferred = false;
+    }
     static const QHash<Family, QString> normal{
         {Family::A, QStringLiteral("BtnS_01")},     {Family::B, QStringLiteral("SetS_01")},
         {Family::D, QStringLiteral("SetS_01")},     {Family::I, QStringLiteral("ExitS_01")},
@@ -191,15 +210,53 @@ void ButtonFamilies::Leave(SkinLabel* label, Family family)
 
 void ButtonFamilies::ShowPressed(const QString& buttonName)
 {
+    m_pressed = buttonName;
+    m_pressedLeaveDeferred = false;
     QStringList copies;
     for (int copy = 1; copy <= 4; ++copy)
         copies << QStringLiteral("Img_%1_%2").arg(buttonName).arg(copy);
     SetPictures(copies, QStringLiteral("BtnS_03"));
 }
 
+bool ButtonFamilies::PointerOverPressedButton() const
+{
+    const QPoint pointer = QCursor::pos();
+    for (int copy = 1; copy <= 4; ++copy) {
+        const auto* label = m_window->findChild<SkinLabel*>(QStringLiteral("Btn_%1_%2").arg(m_pressed).arg(copy));
+        if (label && label->isVisible() && label->rect().contains(label->mapFromGlobal(pointer)))
+            return true;
+    }
+    return false;
+}
+
+void ButtonFamilies::ReleasePressed()
+{
+    QStringList copies;
+    for (int copy = 1; copy <= 4; ++copy)
+        copies << QStringLiteral("Img_%1_%2").arg(m_pressed).arg(copy);
+    SetPictures(copies, QStringLiteral("BtnS_01"));
+    m_pressed.clear();
+    m_pressedLeaveDeferred = false;
+}
+
+void ButtonFamilies::SettlePressed()
+{
+    if (!m_pressed.isEmpty() && m_pressedLeaveDeferred && !PointerOverPressedButton())
+        ReleasePressed();
+}
+
 void ButtonFamilies::ResetRolling(QLabel* label)
 {
     if (label)
+        Remember(label);
+}
+
+void ButtonFamilies::SetCaption(QLabel* label, const QString& text)
+{
+    if (!label)
+        return;
+    label->setText(text);
+    if (m_hovered == label)
         Remember(label);
 }
 

@@ -40,12 +40,24 @@ public:
 
     ButtonFamilies(QWidget* window, Context context, QObject* parent = nullptr);
 
-    // The pressed picture of a family A button, in all four copies.
+    // The pressed picture of a family A button, in all four copies. It stays
+    // until the pointer leaves the button: the page cover that a transfer
+    // puts over the button does not count as leaving it.
     void ShowPressed(const QString& buttonName);
+    // After a transfer: the pressed picture goes when the pointer left the
+    // button while the pages were covered.
+    void SettlePressed();
+    // The family A button showing its pressed picture ("Apply"); empty when none.
+    QString PressedButton() const { return m_pressed; }
 
     // The rolling caption starts again from the caption of label (after a
     // language switch).
     void ResetRolling(QLabel* label);
+
+    // A button's caption changes while the window runs (Record / Stop): when
+    // the mouse is over it, the new caption is the one rolled and restored
+    // on leaving.
+    void SetCaption(QLabel* label, const QString& text);
 
     // One tick of LabelRun (exposed so tests can drive it).
     void RollCaption();
@@ -61,6 +73,8 @@ private:
     void SetPictures(const QStringList& pictures, const QString& resource);
     QStringList PicturesOf(SkinLabel* label, Family family) const;
     void Remember(QLabel* label);
+    bool PointerOverPressedButton() const;
+    void ReleasePressed();
 
     QWidget* m_window;
     Context m_context;
@@ -69,6 +83,10 @@ private:
     QString m_rememberedCaption;
     QString m_rollingCaption;
     int m_step = 0;
+    QString m_pressed;
+    // A leave of the pressed button came while the pointer was still on it
+    // (a page cover was shown over it).
+    bool m_pressedLeaveDeferred = false;
 };
 
 }  // namespace orvex

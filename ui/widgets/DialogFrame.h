@@ -79,6 +79,10 @@ protected:
     virtual void ConfirmAction() = 0;
     virtual void SecondAction() = 0;
 
+    // Escape closes the dialog as its close button does; Enter that no
+    // input took confirms it.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void LoadPictures();
     void ShapeToBackground();
@@ -86,6 +90,9 @@ private:
     void ApplyLayout(const LayoutSection& layout);
     void PlaceColourChoices(const LayoutSection& layout);
     void ApplyTexts(const LanguageTable& language);
+    // Roles, names in the dialog's language and the Tab order of the frame's
+    // controls, for screen readers and the keyboard.
+    void NameControls(const LanguageTable& language);
     void ConnectButton(SkinLabel* label, SkinPicture* picture, const QString& pictureSet,
                        void (DialogFrame::*action)());
     void ConfirmClicked() { ConfirmAction(); }

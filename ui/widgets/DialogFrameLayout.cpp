@@ -130,6 +130,7 @@ void DialogFrame::ApplyTexts(const LanguageTable& language)
     title->adjustSize();
     for (QWidget* box : boxes)
         box->adjustSize();
+    NameControls(language);
 }
 
 }  // namespace orvex

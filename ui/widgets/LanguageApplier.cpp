@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "keys/widgets/FunctionMenus.h"
+#include "ui/widgets/FontSubstitutes.h"
 
 namespace orvex {
 namespace {
@@ -108,8 +109,11 @@ QStringList FontControls(QWidget* window)
 
 QStringList FontFamiliesFor(const QString& fontName)
 {
-    return {fontName, QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("Noto Sans CJK SC"),
-            QStringLiteral("DejaVu Sans")};
+    QStringList families{fontName};
+    families << SubstitutesOf(fontName) << QStringLiteral("WenQuanYi Micro Hei") << QStringLiteral("Noto Sans CJK SC")
+             << QStringLiteral("DejaVu Sans");
+    families.removeDuplicates();
+    return families;
 }
 
 QString TranslatedCaption(const QString& caption, const LanguageTable& language,

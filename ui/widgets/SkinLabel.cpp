@@ -1,6 +1,8 @@
 #include "ui/widgets/SkinLabel.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -63,8 +65,26 @@ void SkinLabel::keyPressEvent(QKeyEvent* event)
 void SkinLabel::paintEvent(QPaintEvent* event)
 {
     QLabel::paintEvent(event);
-    if (hasFocus())
+    if (hasFocus() && m_keyboardFocus)
         DrawFocusFrame(this);
+}
+
+void SkinLabel::focusInEvent(QFocusEvent* event)
+{
+    m_keyboardFocus = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason
+                      || event->reason() == Qt::ShortcutFocusReason;
+    QLabel::focusInEvent(event);
+}
+
+void SkinLabel::focusOutEvent(QFocusEvent* event)
+{
+    m_keyboardFocus = false;
+    QLabel::focusOutEvent(event);
+}
+
+bool SkinLabel::HasClickHandler() const
+{
+    return isSignalConnected(QMetaMethod::fromSignal(&SkinLabel::clicked));
 }
 
 }  // namespace orvex

@@ -13,6 +13,11 @@ class SkinLabel : public QLabel {
 public:
     SkinLabel(const QString& objectName, QWidget* parent);
 
+    // Something answers its clicks (clicked is connected): an operable
+    // control, which needs an accessible role and name. (A double-click
+    // gesture alone does not make a control.)
+    bool HasClickHandler() const;
+
 Q_SIGNALS:
     void entered();
     void left();
@@ -30,6 +35,13 @@ protected:
     // Space and shows a focus frame.
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    // The focus frame shows when the keyboard brought the focus (Tab), not
+    // when the window gave it to its first control on showing.
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    bool m_keyboardFocus = false;
 };
 
 }  // namespace orvex

@@ -1,6 +1,8 @@
 #include "ui/widgets/SkinPicture.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -66,8 +68,26 @@ void SkinPicture::keyPressEvent(QKeyEvent* event)
 void SkinPicture::paintEvent(QPaintEvent* event)
 {
     QLabel::paintEvent(event);
-    if (hasFocus())
+    if (hasFocus() && m_keyboardFocus)
         DrawFocusFrame(this);
+}
+
+void SkinPicture::focusInEvent(QFocusEvent* event)
+{
+    m_keyboardFocus = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason
+                      || event->reason() == Qt::ShortcutFocusReason;
+    QLabel::focusInEvent(event);
+}
+
+void SkinPicture::focusOutEvent(QFocusEvent* event)
+{
+    m_keyboardFocus = false;
+    QLabel::focusOutEvent(event);
+}
+
+bool SkinPicture::HasClickHandler() const
+{
+    return isSignalConnected(QMetaMethod::fromSignal(&SkinPicture::clicked));
 }
 
 }  // namespace orvex

@@ -19,6 +19,11 @@ public:
     void SetPicture(const QString& resourceName);
     QString pictureName() const { return m_pictureName; }
 
+    // Something answers its clicks (clicked is connected): an operable
+    // control, which needs an accessible role and name. (A double-click
+    // gesture alone does not make a control.)
+    bool HasClickHandler() const;
+
 Q_SIGNALS:
     void pressed(QMouseEvent* event);
     void clicked();
@@ -32,9 +37,14 @@ protected:
     // Space and shows a focus frame.
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    // The focus frame shows when the keyboard brought the focus (Tab), not
+    // when the window gave it to its first control on showing.
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     QString m_pictureName;
+    bool m_keyboardFocus = false;
 };
 
 // The picture of every page copy of a button: "Img_<name>_1" .. "_4" show

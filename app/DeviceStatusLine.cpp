@@ -1,0 +1,54 @@
+#include "app/DeviceStatusLine.h"
+
+#include "app/Configurator.h"
+#include "ui/widgets/LanguageApplier.h"
+
+namespace orvex {
+namespace {
+
+constexpr int kHeight = 20;
+// Inside the rounded outline of the page background.
+constexpr int kSideMargin = 40;
+constexpr int kBottomMargin = 6;
+
+}  // namespace
+
+DeviceStatusLine::DeviceStatusLine(QWidget* window, const Configurator& state)
+    : QLabel(window)
+    , m_state(state)
+{
+    setObjectName(QStringLiteral("lbl_DeviceStatus"));
+    setAlignment(Qt::AlignCenter);
+    setTextFormat(Qt::PlainText);
+    // Quiet: small grey text, and clicks go through to the page below.
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setStyleSheet(QStringLiteral("color: rgb(190, 200, 210); background: transparent;"));
+    connect(&state, &Configurator::languageChanged, this, &DeviceStatusLine::ShowText);
+    hide();
+}
+
+void DeviceStatusLine::SetStatus(std::optional<ShellText> status)
+{
+    m_status = status;
+    ShowText();
+}
+
+void DeviceStatusLine::PlaceOn(const QSize& pageSize)
+{
+    setGeometry(kSideMargin, pageSize.height() - kHeight - kBottomMargin, pageSize.width() - 2 * kSideMargin,
+                kHeight);
+    raise();
+}
+
+void DeviceStatusLine::ShowText()
+{
+    QFont font = this->font();
+    font.setFamilies(FontFamiliesFor(m_state.Language().fontName()));
+    setFont(font);
+    const QString text = m_status ? ShellTextIn(*m_status, m_state.LanguageNumber()) : QString();
+    setText(text);
+    setAccessibleName(text);
+    setVisible(!text.isEmpty());
+}
+
+}  // namespace orvex

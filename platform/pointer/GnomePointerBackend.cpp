@@ -1,0 +1,110 @@
+// GNOME's pointer settings through GSettings. Only this file sees gio.
+
+#include <QtGlobal>
+
+#include <gio/gio.h>
+
+#include "platform/pointer/DesktopPointerMappings.h"
+#include "platform/pointer/PointerBackend.h"
+
+namespace orvex {
+namespace {
+
+constexpr char kMouseSchema[] = "org.gnome.desktop.peripherals.mouse";
+// Older GNOME kept the double-click time with the settings daemon.
+constexpr char kDaemonMouseSchema[] = "org.gnome.settings-daemon.peripherals.mouse";
+
+// A GSettings object of an installed schema, or none; knows which keys exist.
+class SchemaSettings {
+public:
+    explicit SchemaSettings(const char* schemaId)
+    {
+        GSettingsSchemaSource* source = g_settings_schema_source_get_default();
+        if (!source)
+            return;
+        m_schema = g_settings_schema_source_lookup(source, schemaId, TRUE);
+        if (m_schema)
+            m_settings = g_settings_new_full(m_schema, nullptr, nullptr);
+    }
+    ~SchemaSettings()
+    {
+        if (m_settings)
+            g_object_unref(m_settings);
+        if (m_schema)
+            g_settings_schema_unref(m_schema);
+    }
+    SchemaSettings(const SchemaSettings&) = delete;
+    SchemaSettings& operator=(const SchemaSettings&) = delete;
+
+    bool Exists() const { return m_settings != nullptr; }
+    bool Has(const char* key) const { return m_schema && g_settings_schema_has_key(m_schema, key); }
+    GSettings* Get() const { return m_settings; }
+
+private:
+    GSettingsSchema* m_schema = nullptr;
+    GSettings* m_settings = nullptr;
+};
+
+class GnomePointerBackend final : public PointerBackend {
+public:
+    GnomePointerBackend()
+        : m_mouse(kMouseSchema)
+        , m_daemon(kDaemonMouseSchema)
+    {
+    }
+
+    bool Usable() const { return m_mouse.Exists(); }
+    QString Name() const override { return QStringLiteral("GNOME"); }
+
+    FoundPointerValues Read() override
+    {
+        FoundPointerValues found;
+        GSettings* mouse = m_mouse.Get();
+        if (m_mouse.Has("speed"))
+            found.sensitivity = SensitivityForLibinputSpeed(g_settings_get_double(mouse, "speed"));
+        if (m_mouse.Has("accel-profile")) {
+            gchar* profile = g_settings_get_string(mouse, "accel-profile");
+            const FoundPointerValues acceleration =
+                FoundAcceleration(GnomeProfileAccelerates(QString::fromUtf8(profile)));
+            g_free(profile);
+            found.mouseSpeed = acceleration.mouseSpeed;
+            found.threshold1 = acceleration.threshold1;
+            found.threshold2 = acceleration.threshold2;
+        }
+        if (m_mouse.Has("double-click"))
+            found.doubleClickMs = g_settings_get_int(mouse, "double-click");
+        else if (m_daemon.Has("double-click"))
+            found.doubleClickMs = g_settings_get_int(m_daemon.Get(), "double-click");
+        return found;
+    }
+
+    void Apply(const PointerValues& values) override
+    {
+        // GNOME has no wheel scroll amount; that value is only stored.
+        GSettings* mouse = m_mouse.Get();
+        if (m_mouse.Has("speed"))
+            g_settings_set_double(mouse, "speed", LibinputSpeedForSensitivity(values.sensitivity));
+        if (m_mouse.Has("accel-profile"))
+            g_settings_set_string(mouse, "accel-profile", GnomeAccelProfile(values.mouseSpeed != 0).toUtf8().constData());
+        for (const SchemaSettings* schema : {&m_mouse, &m_daemon}) {
+            if (schema->Has("double-click"))
+                g_settings_set_int(schema->Get(), "double-click", values.doubleClickMs);
+        }
+    }
+
+private:
+    SchemaSettings m_mouse;
+    SchemaSettings m_daemon;
+};
+
+}  // namespace
+
+std::unique_ptr<PointerBackend> OpenGnomePointerBackend()
+{
+    auto backend = std::make_unique<GnomePointerBackend>();
+    if (!backend->Usable())
+        return nullptr;
+    return backend;
+}
+
+}  // namespace orvex

@@ -1,0 +1,101 @@
+#include <QFontInfo>
+
+#include "WindowFixture.h"
+#include "app/SkinnedPage.h"
+
+namespace orvex::testing {
+namespace {
+
+// The frame the page background draws around the page's panels; captions
+// inside it must not run across it.
+const QRect kPanelBay(40, 94, 950, 456);
+
+class CaptionWidthTest : public WindowTest {
+protected:
+    // Where the caption of label is drawn, in page coordinates.
+    static QRect CaptionExtent(const QLabel* label)
+    {
+        const QRect box = label->contentsRect().translated(label->pos());
+        const int width = label->fontMetrics().horizontalAdvance(label->text());
+        int left = box.left();
+        if (label->alignment() & Qt::AlignHCenter)
+            left = box.center().x() + 1 - width / 2;
+        else if (label->alignment() & Qt::AlignRight)
+            left = box.right() + 1 - width;
+        return QRect(left, box.top(), width, box.height());
+    }
+
+    // Every caption on the four skinned pages in one language that is wider
+    // than its control, or runs across the panel frame it stands in.
+    QStringList Overflows(int language)
+    {
+        QStringList found;
+        for (int number = 1; number <= 4; ++number) {
+            SkinnedPage* page = window->Page(number);
+            for (QLabel* label : page->findChildren<QLabel*>()) {
+                if (label->text().trimmed().isEmpty() || !label->isVisibleTo(page) || label->parentWidget() != page)
+                    continue;
+                ++measured;
+                if (label->wordWrap()) {
+                    // A wrapping caption must fit its control's height.
+                    const QRect wrapped = label->fontMetrics().boundingRect(
+                        label->contentsRect(), int(label->alignment()) | Qt::TextWordWrap, label->text());
+                    if (wrapped.height() > label->contentsRect().height())
+                        found << QStringLiteral("%1 in language %2: wrapped caption %3 px high in %4 px")
+                                     .arg(label->objectName())
+                                     .arg(language)
+                                     .arg(wrapped.height())
+                                     .arg(label->contentsRect().height());
+                    continue;
+                }
+                const QRect caption = CaptionExtent(label);
+                const QRect control = label->geometry();
+                const bool inBay = kPanelBay.contains(control.topLeft());
+                if (caption.width() > label->contentsRect().width()
+                    || (inBay && (caption.right() > kPanelBay.right() || caption.left() < kPanelBay.left()))) {
+                    found << QStringLiteral("%1 in language %2: caption x %3..%4, control x %5..%6%7")
+                                 .arg(label->objectName())
+                                 .arg(language)
+                                 .arg(caption.left())
+                                 .arg(caption.right())
+                                 .arg(control.left())
+                                 .arg(control.right())
+                                 .arg(inBay ? QStringLiteral(", panel frame x %1..%2")
+                                                  .arg(kPanelBay.left())
+                                                  .arg(kPanelBay.right())
+                                            : QString());
+                }
+            }
+        }
+        return found;
+    }
+
+    int measured = 0;
+};
+
+TEST_F(CaptionWidthTest, EveryCaptionFitsItsControlInEveryLanguage)
+{
+    QStringList overflows;
+    for (int language : {1, 2, 3}) {
+        controller->SwitchLanguage(language);
+        overflows << Overflows(language);
+    }
+    EXPECT_TRUE(overflows.isEmpty()) << overflows.join(QLatin1Char('\n')).toStdString();
+    EXPECT_GT(measured, 3 * 40);
+}
+
+TEST_F(CaptionWidthTest, TheSkinsWindowsFontsAreDrawnWithTheirMetricTwins)
+{
+    // Without the twin the matcher falls back to a wider face and captions
+    // run out of their controls: the font package is missing.
+    controller->SwitchLanguage(3);
+    const QFontInfo english(Find<QLabel>(QStringLiteral("IB_ComboKey1"))->font());
+    EXPECT_EQ(english.family().toStdString(), "Liberation Sans Narrow");
+    EXPECT_EQ(QFontInfo(QFont(QStringLiteral("Arial"))).family().toStdString(), "Liberation Sans");
+    controller->SwitchLanguage(1);
+    const QFontInfo chinese(Find<QLabel>(QStringLiteral("Btn_Apply_1"))->font());
+    EXPECT_EQ(chinese.family().toStdString(), "WenQuanYi Micro Hei");
+}
+
+}  // namespace
+}  // namespace orvex::testing
