@@ -23,8 +23,9 @@ namespace orvex {
 using LibraryEdit = std::function<LibraryOutcome(MacroLibrary&)>;
 LibraryOutcome ChangeLibraryFile(const QString& path, MacroLibrary& library, const LibraryEdit& edit);
 
-/// How long a change waits for other programs' changes to end.
-inline constexpr int kLibraryLockWaitMs = 10000;
+/// How long a change waits for other programs' changes to end (each takes
+/// milliseconds; the window waits on its UI thread, so not long).
+inline constexpr int kLibraryLockWaitMs = 2000;
 
 /// ChangeLibraryFile with another wait for the lock (tests wait 0 ms).
 LibraryOutcome ChangeLibraryFileWithin(const QString& path, MacroLibrary& library, const LibraryEdit& edit,

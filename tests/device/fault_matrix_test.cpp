@@ -129,18 +129,22 @@ void ExpectSound(const Flow& flow, SimRig& rig, const FlowOutcome& outcome, cons
 {
     EXPECT_EQ(outcome.message, MessageOf(outcome.result)) << where;
     EXPECT_LT(rig.clock.ElapsedMs(), kWorstFlowMs) << where;
-    if (outcome.Succeeded())
+    if (outcome.Succeeded()) {
         EXPECT_EQ(rig.mouse.Eeprom(), flow.written(outcome)) << where << ": a success is what the mouse holds";
+    }
     if (flow.kind == Kind::Read) {
         EXPECT_EQ(outcome.image.has_value(), outcome.Succeeded()) << where << ": only a whole read is shown";
-        if (outcome.image)
+        if (outcome.image) {
             EXPECT_EQ(*outcome.image, PatternImage()) << where;
+        }
         EXPECT_EQ(rig.mouse.Eeprom(), PatternImage()) << where;
     }
-    if (flow.kind == Kind::WriteVerified && outcome.Succeeded())
+    if (flow.kind == Kind::WriteVerified && outcome.Succeeded()) {
         EXPECT_TRUE(VerificationMatched(outcome.verification)) << where;
-    if (flow.kind != Kind::Read && rig.Log().CountCommand(CommandCode::WriteDataCmd) == 0)
+    }
+    if (flow.kind != Kind::Read && rig.Log().CountCommand(CommandCode::WriteDataCmd) == 0) {
         EXPECT_EQ(rig.mouse.Eeprom(), PatternImage()) << where << ": nothing written, nothing changed";
+    }
 }
 
 class FaultMatrix : public ::testing::TestWithParam<Flow> {};
@@ -206,8 +210,9 @@ TEST_P(FaultMatrix, AReadBackCorruptedOnceOrAlways)
             = flow.kind == Kind::WriteVerified && always ? FlowResult::VerifyFailed : FlowResult::Success;
         ASSERT_EQ(outcome.result, expected) << where;
         ExpectSound(flow, rig, outcome, where);
-        if (flow.kind == Kind::WriteVerified)
+        if (flow.kind == Kind::WriteVerified) {
             EXPECT_EQ(outcome.verification, always ? VerifyResult::Failed : VerifyResult::MatchedAfterRewrite) << where;
+        }
     }
 }
 

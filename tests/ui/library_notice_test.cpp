@@ -1,10 +1,15 @@
-// A library file of the wrong size is loaded as far as it goes, and the
-// window tells the user at start-up which macros it holds whole.
+// The library file in the window: one of the wrong size is loaded as far as
+// it goes and the user is told at start-up which macros it holds whole; a
+// change while another program changes the file says so and changes nothing.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include "WindowFixture.h"
+#include "app/MacroNaming.h"
+#include "config/FileLock.h"
+#include "macro/LibraryChange.h"
+#include "tests/FileBytes.h"
 
 namespace orvex::testing {
 namespace {
@@ -45,6 +50,26 @@ TEST_F(LibraryNotice, AShortLibraryIsToldAboutAtStart)
     EXPECT_EQ(file.readAll(), shortLibrary) << "nothing is written until a change";
     file.close();
     QFile::remove(path);
+}
+
+using LibraryInUse = WindowTest;
+
+TEST_F(LibraryInUse, ANewMacroWhileAnotherProgramChangesTheFileSaysSo)
+{
+    controller->SwitchLanguage(3);
+    const QString path = state->LibraryPath();
+    const QByteArray before = test::ReadAll(path);
+    const int count = state->Library().Count();
+    FileLock other(LibraryLockPath(path));
+    ASSERT_TRUE(other.TryLock());
+
+    // The change waits for the other program a while, then gives up.
+    controller->Naming().ApplyMacroName(-1, QStringLiteral("Smoke Throw"));
+    ASSERT_EQ(Messages().size(), 1);
+    EXPECT_TRUE(Messages().first()->text().contains(QStringLiteral("another program")))
+        << Messages().first()->text().toStdString();
+    EXPECT_EQ(state->Library().Count(), count);
+    EXPECT_EQ(test::ReadAll(path), before);
 }
 
 }  // namespace
