@@ -15,6 +15,7 @@
 #include "app/WindowController.h"
 #include "config/FactoryImages.h"
 #include "config/ProfileFile.h"
+#include "device/ExclusiveAccess.h"
 #include "device/Flows.h"
 #include "macro/widgets/LibraryNameLists.h"
 #include "perf/widgets/EngineerPage.h"
@@ -144,6 +145,11 @@ void DeviceController::Prelude(const QString& pressedButton, bool wait, std::fun
             ShowMessageKey(&m_window, m_state, QStringLiteral("Str020"));
             return;
         }
+        // Another program has the mouse: say so before the pages change.
+        if (m_backend->Lock().HeldElsewhere()) {
+            ShowOutcomeMessage(MouseBusyOutcome().message);
+            return;
+        }
         next();
     };
     if (wait && m_preludeMs > 0)
@@ -178,7 +184,7 @@ void DeviceController::RunFlow(std::function<FlowOutcome(DeviceBackend&, const F
     m_thread->Run<FlowReport>(
         [backend, flow = std::move(flow)] {
             FlowReport report;
-            report.outcome = flow(*backend, {});
+            report.outcome = RunFlowLocked(*backend, [&] { return flow(*backend, {}); });
             report.mouseGone = DropIfGone(*backend, report.outcome.Succeeded());
             report.open = backend->Link().IsOpen();
             return report;
@@ -267,7 +273,7 @@ void DeviceController::SupervisionStep()
     m_thread->Run<SupervisionReport>(
         [backend] {
             SupervisionReport report;
-            report.outcome = backend->Watch().DevTimerTimer();
+            report.outcome = SuperviseLocked(*backend);
             report.open = backend->Link().IsOpen();
             if (!report.open)
                 report.access = ProbeMouseAccess(backend->Link());
@@ -459,7 +465,11 @@ void DeviceController::SaveProfileButton()
         DeviceBackend* backend = m_backend.get();
         m_thread->Run<SaveReport>(
             [backend, chosen] {
-                SaveReport report{SaveProfile(backend->Watch(), backend->Link(), chosen)};
+                SaveReport report;
+                report.saved.read = RunFlowLocked(*backend, [&] {
+                    report.saved = SaveProfile(backend->Watch(), backend->Link(), chosen);
+                    return report.saved.read;
+                });
                 report.mouseGone = DropIfGone(*backend, report.saved.read.Succeeded());
                 report.open = backend->Link().IsOpen();
                 return report;

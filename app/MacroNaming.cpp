@@ -70,7 +70,8 @@ void MacroNaming::ApplyMacroName(int row, const QString& name)
         ShowMessageKey(&m_window, m_state, QStringLiteral("Str106"));
         return;
     }
-    if (!outcome.Succeeded() && outcome.status != LibraryStatus::FileError)
+    const bool toldAbout = outcome.status == LibraryStatus::FileError || outcome.status == LibraryStatus::Busy;
+    if (!outcome.Succeeded() && !toldAbout)
         return;  // an empty name changes nothing
     const MacroLibrary& library = m_state.Library();
     RefreshPCMacroName(&m_window, library);

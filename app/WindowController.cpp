@@ -302,6 +302,8 @@ void WindowController::FinishStart()
     const LibraryOutcome library = m_state.LoadLibrary();
     if (!library.Succeeded())
         ShowError(library.errorText);
+    else if (!library.notice.isEmpty())
+        ShowError(library.notice);
     m_state.SetEngineerLanguage(TermLanguageForLocale(QLocale::system()));
     m_window.Engineer()->ApplyEngineerCaptions(m_state.EngineerLanguage());
 

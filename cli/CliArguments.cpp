@@ -18,6 +18,8 @@ std::optional<CliArguments> ParseCliArguments(const QStringList& arguments, QStr
             parsed.words << word;
         } else if (word == QLatin1String("--json")) {
             parsed.json = true;
+        } else if (word == QLatin1String("--accept-identity")) {
+            parsed.acceptIdentity = true;
         } else if (word == QLatin1String("--lang")) {
             const auto value = takeValue(word);
             if (!value)

@@ -15,6 +15,7 @@ struct CliArguments {
     bool simulate = false;
     QString simulateFile;     // --simulate=FILE
     QStringList simFaults;    // --sim-fault SPEC, in order
+    bool acceptIdentity = false;  // --accept-identity: identity bytes the check refuses are let through
     QString command;
     QStringList words;
 };

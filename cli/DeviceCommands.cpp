@@ -9,6 +9,7 @@
 #include "cli/ExitCodes.h"
 #include "cli/FlowReport.h"
 #include "cli/ImageReport.h"
+#include "config/AtomicFile.h"
 #include "config/ProfileFile.h"
 #include "device/MouseAccess.h"
 #include "device/ReadFlows.h"
@@ -160,6 +161,13 @@ int RunRead(const CliArguments& arguments)
     const std::optional<QString> output = TakeOption(words, QStringLiteral("-o"));
     if (!output || !words.isEmpty())
         return Fail(kExitUsage, QStringLiteral("usage: orvex71ctl read -o FILE"));
+    // Judged before the mouse is read: "" or "dir/" would become a hidden
+    // ".bin", and a missing folder would waste the whole read.
+    if (!HasFileName(*output))
+        return Fail(kExitBadFile, QStringLiteral("read -o needs a file name, not \"%1\"").arg(*output));
+    const QString path = ProfileFileName(*output);
+    if (const QString problem = FileTargetProblem(path); !problem.isEmpty())
+        return Fail(kExitBadFile, problem);
     int exitCode = kExitSuccess;
     const std::unique_ptr<DeviceSession> session = ConnectedSession(arguments, exitCode);
     if (!session)
@@ -170,7 +178,6 @@ int RunRead(const CliArguments& arguments)
     const FlowOutcome read = ReadImage(*session);
     if (!read.Succeeded())
         return FailRead(read);
-    const QString path = ProfileFileName(*output);
     const FileSaveResult saved = SaveProfileFile(path, *read.image);
     if (!saved.saved)
         return Fail(kExitBadFile, saved.errorText);

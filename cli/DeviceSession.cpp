@@ -4,6 +4,7 @@
 #include "ui/ShellTexts.h"
 
 #include "cli/ExitCodes.h"
+#include "device/FlowOutcome.h"
 #include "device/Transaction.h"
 #include "device/sim/SimulatedMouse.h"
 
@@ -74,6 +75,13 @@ std::unique_ptr<DeviceSession> DeviceSession::Create(const CliArguments& argumen
     session->m_backend = DeviceBackend::Create(options, session->m_clock, error, searchClock, &failure);
     if (!session->m_backend) {
         exitCode = failure == BackendFailure::BadFile ? kExitBadFile : kExitUsage;
+        return nullptr;
+    }
+    // Held for the whole run: nothing of another program's transfer comes in
+    // between the search, the check and this command's transfers.
+    if (!session->m_backend->Lock().TryAcquire()) {
+        exitCode = kExitNoMouse;
+        error = FlowResultText(FlowResult::DeviceBusy);
         return nullptr;
     }
     return session;

@@ -33,8 +33,9 @@ struct Connection {
 // atomically, after every completed write.
 class DeviceSession {
 public:
-    /// nullptr on a bad --sim-fault (exit 2) or an unusable simulation file
-    /// (exit 6); exitCode and error say which.
+    /// nullptr on a bad --sim-fault (exit 2), an unusable simulation file
+    /// (exit 6), or a mouse another program is using (exit 3: the mouse's
+    /// lock is held for the session's life); exitCode and error say which.
     static std::unique_ptr<DeviceSession> Create(const CliArguments& arguments, int& exitCode, QString& error);
     ~DeviceSession();
     DeviceSession(const DeviceSession&) = delete;

@@ -3,6 +3,7 @@
 #include "cli/Console.h"
 #include "cli/ExitCodes.h"
 #include "cli/ProgressBar.h"
+#include "device/Transaction.h"
 
 namespace orvex::cli {
 
@@ -15,23 +16,48 @@ int ExitCodeOf(FlowResult result)
     case FlowResult::NoAnswer:
     case FlowResult::WrongSignature:
     case FlowResult::NotReady:
+    case FlowResult::DeviceBusy:
         return kExitNoMouse;
     case FlowResult::IdentityRefused:
         return kExitIdentity;
     case FlowResult::ReadFailed:
     case FlowResult::WriteFailed:
     case FlowResult::VerifyFailed:
+    case FlowResult::Unverified:
         return kExitTransfer;
     }
     return kExitFailure;
 }
 
-int ConnectOrFail(DeviceSession& session)
+int ConnectOrFail(DeviceSession& session, bool acceptIdentity)
 {
     const Connection connection = session.Connect();
     if (connection.accepted)
         return kExitSuccess;
-    return Fail(connection.exitCode, connection.error);
+    const bool refusedIdentity
+        = connection.identity && connection.identity->result == IdentityResult::IdentityMismatch;
+    if (!refusedIdentity)
+        return Fail(connection.exitCode, connection.error);
+    if (!acceptIdentity) {
+        return Fail(connection.exitCode, connection.error + QStringLiteral("; --accept-identity goes on regardless "
+                                                                           "(reset 1 --accept-identity restores "
+                                                                           "factory image 1)"));
+    }
+
+    // The refused check answered with SystemReloadCmd and EndCmd; the
+    // command's own transaction starts here, as after an accepted check.
+    Fail(kExitSuccess, QStringLiteral("--accept-identity: %1; going on regardless").arg(connection.error));
+    switch (BeginTransaction(session.Link())) {
+    case TransactionStart::Ready:
+        return kExitSuccess;
+    case TransactionStart::NotReady:
+        EndTransaction(session.Link());
+        return Fail(kExitNoMouse, FlowResultText(FlowResult::NotReady));
+    case TransactionStart::NoAnswer:
+    case TransactionStart::WrongSignature:
+        break;
+    }
+    return Fail(kExitNoMouse, FlowResultText(FlowResult::NoAnswer));
 }
 
 int FailRead(const FlowOutcome& outcome)
@@ -41,13 +67,9 @@ int FailRead(const FlowOutcome& outcome)
 
 int ReportWrite(const FlowOutcome& outcome, const DeviceSession& session, const QString& what)
 {
-    if (outcome.Succeeded()) {
-        if (outcome.verification == VerifyResult::NoAnswer || outcome.verification == VerifyResult::WrongSignature)
-            Fail(kExitSuccess, QStringLiteral("warning: %1: written, but the mouse did not answer the read-back")
-                                   .arg(what));
+    if (outcome.Succeeded())
         return kExitSuccess;
-    }
-    QString reason = FlowResultText(outcome.result);
+    QString reason = FlowOutcomeText(outcome);
     if (outcome.result == FlowResult::NotReady)
         reason += QStringLiteral("; nothing was written");
     const QString saveError = session.SimulationSaveError();
@@ -64,7 +86,7 @@ std::unique_ptr<DeviceSession> ConnectedSession(const CliArguments& arguments, i
         exitCode = Fail(exitCode, error);
         return nullptr;
     }
-    exitCode = ConnectOrFail(*session);
+    exitCode = ConnectOrFail(*session, arguments.acceptIdentity);
     if (exitCode != kExitSuccess)
         return nullptr;
     return session;

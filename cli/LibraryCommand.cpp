@@ -41,12 +41,14 @@ QJsonObject MacroJson(const MacroLibrary& library, int row)
     };
 }
 
+// A file that cannot be read, written or is too short is a bad file (6);
+// everything else the library refuses is 1.
 int Report(const LibraryOutcome& outcome)
 {
     if (outcome.Succeeded())
         return kExitSuccess;
-    const int code = outcome.status == LibraryStatus::FileTooShort ? kExitBadFile : kExitFailure;
-    return Fail(code, outcome.errorText);
+    const bool badFile = outcome.status == LibraryStatus::FileTooShort || outcome.status == LibraryStatus::FileError;
+    return Fail(badFile ? kExitBadFile : kExitFailure, outcome.errorText);
 }
 
 struct LibraryRun {
@@ -108,9 +110,13 @@ int RunLibrary(const CliArguments& arguments)
     if (words.isEmpty())
         return Fail(kExitUsage, QLatin1String(kUsage));
 
+    // A library that cannot be read or created is no library: the built-in
+    // macros a failed first creation leaves in memory would pass for one.
     const LibraryOutcome loaded = run.library.Load(run.path);
-    if (loaded.status == LibraryStatus::FileError && run.library.Count() == 0)
+    if (!loaded.Succeeded())
         return Report(loaded);
+    if (!loaded.notice.isEmpty())
+        Fail(kExitSuccess, QStringLiteral("warning: ") + loaded.notice);
 
     const QString verb = words.takeFirst();
     const auto argumentCount = [&](int count) { return words.size() == count; };

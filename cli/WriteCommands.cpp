@@ -6,6 +6,7 @@
 #include "cli/FlowReport.h"
 #include "config/FactoryImages.h"
 #include "config/ProfileFile.h"
+#include "device/DeviceBackend.h"
 #include "device/ReadFlows.h"
 #include "device/WriteFlows.h"
 
@@ -31,6 +32,37 @@ int WriteWithoutRead(const CliArguments& arguments, const QString& what, const Q
     return result;
 }
 
+// A profile whose identity bytes the check refuses would lock every tool
+// out of the mouse once written. Refused (6) unless --accept-identity says a
+// factory means it; then written with a warning. 0 when the file may go on.
+int CheckProfileIdentity(const QString& file, const ImageBuffer& image, bool acceptIdentity)
+{
+    const IdPair ids = ImageIdPair(image);
+    const IdPair factory = DeviceBackend::FactoryIdPair();
+    const IdPair reserve = DeviceBackend::ReserveIdPair();
+    if (ids == factory || ids == reserve)
+        return kExitSuccess;
+    const QString what
+        = QStringLiteral("%1 sets the mouse's manufacturer and product id bytes (0x36, 0x37) to %2, %3, which the "
+                         "identity check refuses (it accepts %4, %5 or %6, %7)")
+              .arg(file)
+              .arg(ids.vendorByte)
+              .arg(ids.productByte)
+              .arg(factory.vendorByte)
+              .arg(factory.productByte)
+              .arg(reserve.vendorByte)
+              .arg(reserve.productByte);
+    if (!acceptIdentity) {
+        return Fail(kExitBadFile, what + QStringLiteral(": afterwards neither orvex71ctl nor the configurator would "
+                                                        "work with the mouse. Give --accept-identity to write it "
+                                                        "anyway."));
+    }
+    Fail(kExitSuccess, QStringLiteral("warning: %1: from now on the mouse is refused; orvex71ctl reset 1 "
+                                      "--accept-identity brings it back")
+                           .arg(what));
+    return kExitSuccess;
+}
+
 }  // namespace
 
 int RunWrite(const CliArguments& arguments)
@@ -41,6 +73,8 @@ int RunWrite(const CliArguments& arguments)
     const ProfileFileLoad load = LoadProfileFile(arguments.words.at(0));
     if (!load.Loaded())
         return Fail(kExitBadFile, load.errorText);
+    if (const int refused = CheckProfileIdentity(arguments.words.at(0), load.image, arguments.acceptIdentity))
+        return refused;
 
     return WriteWithoutRead(arguments, QStringLiteral("writing the profile"),
                             QStringLiteral("wrote %1 to the mouse\n").arg(arguments.words.at(0)),

@@ -10,7 +10,8 @@ using namespace orvex::cli;
 namespace {
 
 const char kUsage[] =
-    "usage: orvex71ctl [--simulate[=EEPROM_FILE]] [--sim-fault SPEC]... [--lang 1|2|3] [--json] COMMAND\n"
+    "usage: orvex71ctl [--simulate[=EEPROM_FILE]] [--sim-fault SPEC]... [--lang 1|2|3] [--json]\n"
+    "                  [--accept-identity] COMMAND\n"
     "       orvex71ctl --version | help\n"
     "\n"
     "commands on the mouse:\n"
@@ -29,6 +30,8 @@ const char kUsage[] =
     "--simulate talks to a simulated mouse instead of the real one; with a file it keeps its EEPROM\n"
     "there. --sim-fault makes it misbehave, e.g. silent, not-ready, identity=3,7, nak-chunk=5,\n"
     "corrupt-readback=once, unplug-after=100, denied (listed but not to be opened), unplugged.\n"
+    "--accept-identity goes on with a mouse whose manufacturer and product id bytes the identity check\n"
+    "refuses, and lets write load a profile that sets such bytes.\n"
     "\n"
     "exit codes: 0 success, 1 a library operation refused, 2 usage, 3 no usable mouse,\n"
     "4 identity refused, 5 transfer or verification failed, 6 bad file\n";

@@ -1,10 +1,10 @@
 #include "config/ProfileFile.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <algorithm>
 
+#include "config/AtomicFile.h"
 #include "config/ConfigImage.h"
 
 namespace orvex {
@@ -62,23 +62,9 @@ QString ProfileFileName(const QString& chosenName)
 
 FileSaveResult SaveProfileFile(const QString& path, const ImageBuffer& image)
 {
-    FileSaveResult result;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        result.errorText = QStringLiteral("cannot create %1: %2").arg(path, file.errorString());
-        return result;
-    }
-    if (file.write(reinterpret_cast<const char*>(image.data()), kImageSize) != kImageSize) {
-        result.errorText = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
-        file.cancelWriting();
-        return result;
-    }
-    if (!file.commit()) {
-        result.errorText = QStringLiteral("cannot save %1: %2").arg(path, file.errorString());
-        return result;
-    }
-    result.saved = true;
-    return result;
+    const QByteArray bytes(reinterpret_cast<const char*>(image.data()), kImageSize);
+    const AtomicWriteResult written = WriteFileAtomically(path, bytes);
+    return {written.written, written.Text(path)};
 }
 
 ProfileFileLoad LoadProfileFile(const QString& path)

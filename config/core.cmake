@@ -1,6 +1,8 @@
 # Model files of config/ that belong to the core library.
 list(APPEND ORVEX71_CORE_SOURCES
+  config/AtomicFile.cpp
   config/Checksum.cpp
+  config/FileLock.cpp
   config/ConfigImage.cpp
   config/FactoryImages.cpp
   config/ProfileCodes.cpp

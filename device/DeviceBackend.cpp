@@ -16,9 +16,7 @@ DeviceBackend::~DeviceBackend() = default;
 
 IdPair DeviceBackend::FactoryIdPair()
 {
-    // EEPROM addresses 0x36 and 0x37: the vendor-id and product-id bytes.
-    const ImageBuffer factory = LoadFactoryImage(1);
-    return {factory[0x36], factory[0x37]};
+    return ImageIdPair(LoadFactoryImage(1));
 }
 
 IdPair DeviceBackend::ReserveIdPair()
@@ -69,6 +67,13 @@ std::unique_ptr<DeviceBackend> DeviceBackend::Create(const DeviceOptions& option
         backend->m_transport = std::move(simulation);
     }
     backend->m_link = std::make_unique<DeviceLink>(*backend->m_transport, clock);
+    const DeviceTarget mouse = backend->m_link->DeviceTargetAt(0);
+    QString lockKey;
+    if (!options.simulate)
+        lockKey = DeviceLock::MouseKey(mouse.vendorId, mouse.productId);
+    else if (!options.simulateFile.isEmpty())
+        lockKey = DeviceLock::SimulationKey(options.simulateFile);
+    backend->m_lock = std::make_unique<DeviceLock>(lockKey);
     backend->m_supervision = std::make_unique<Supervision>(*backend->m_link, searchClock ? *searchClock : clock);
     backend->m_supervision->SetFactoryIdPair(FactoryIdPair());
     backend->m_supervision->SetReserveIdPair(ReserveIdPair());

@@ -7,6 +7,7 @@
 
 #include "device/Clock.h"
 #include "device/DeviceLink.h"
+#include "device/DeviceLock.h"
 #include "device/HidTransport.h"
 #include "device/Supervision.h"
 
@@ -48,6 +49,10 @@ public:
     ~DeviceBackend();
 
     DeviceLink& Link() { return *m_link; }
+    // The lock shared with every other program that talks to this mouse:
+    // the real mouse by its ids, a simulated one by its EEPROM file (a
+    // simulated mouse without file is this process's alone).
+    DeviceLock& Lock() { return *m_lock; }
     Supervision& Watch() { return *m_supervision; }
     // The simulated mouse and its interfaces; nullptr for the real mouse.
     SimulatedMouse* Mouse() { return m_mouse.get(); }
@@ -61,6 +66,7 @@ private:
     std::unique_ptr<HidTransport> m_transport;
     std::unique_ptr<DeviceLink> m_link;
     std::unique_ptr<Supervision> m_supervision;
+    std::unique_ptr<DeviceLock> m_lock;
 };
 
 }  // namespace orvex

@@ -13,6 +13,8 @@ QString FlowMessageKey(FlowMessage message)
         return QStringLiteral("Str107");
     case FlowMessage::Str109:
         return QStringLiteral("Str109");
+    case FlowMessage::Str900:
+        return QStringLiteral("Str900");
     }
     return {};
 }
@@ -38,8 +40,28 @@ QString FlowResultText(FlowResult result)
         return QStringLiteral("a chunk of the write was not acknowledged");
     case FlowResult::VerifyFailed:
         return QStringLiteral("the first 256 bytes read back still differ after the rewrite");
+    case FlowResult::DeviceBusy:
+        return QStringLiteral("the mouse is busy: another program (orvex71ctl or the configurator) is using it; "
+                              "try again when it has finished");
+    case FlowResult::Unverified:
+        return QStringLiteral("the mouse stopped answering before the write could be checked; "
+                              "the write may be incomplete");
     }
     return {};
+}
+
+bool VerificationMatched(VerifyResult result)
+{
+    return result == VerifyResult::Matched || result == VerifyResult::MatchedAfterRewrite;
+}
+
+QString FlowOutcomeText(const FlowOutcome& outcome)
+{
+    if (outcome.result == FlowResult::Unverified && outcome.verification == VerifyResult::ReadBackFailed) {
+        return QStringLiteral("the mouse stopped answering while the write was read back for the check; "
+                              "the write may be incomplete");
+    }
+    return FlowResultText(outcome.result);
 }
 
 }  // namespace orvex

@@ -22,6 +22,7 @@ enum class FlowMessage {
     Str020,  // no mouse, a mouse not ready / of another controller, or a read that failed
     Str107,  // the mouse's identity bytes match neither pair
     Str109,  // the write did not reach the EEPROM, or the verification still differs
+    Str900,  // another program is using the mouse: nothing was done
 };
 
 /// The language-table key of message ("Str020" ...); empty for None.
@@ -37,6 +38,8 @@ enum class FlowResult {
     ReadFailed,       // a chunk of a read was not acknowledged: no image
     WriteFailed,      // a chunk of the write was not acknowledged
     VerifyFailed,     // the first 256 bytes still differed after the rewrite
+    Unverified,       // written, but the mouse stopped answering before or during the read-back
+    DeviceBusy,       // another program holds the mouse's lock: nothing was sent
 };
 
 /// A short English description of result ("the mouse does not answer" ...).
@@ -51,7 +54,11 @@ enum class VerifyResult {
     Matched,              // the first read-back equalled the image
     MatchedAfterRewrite,  // it differed; after the 256-byte rewrite it matched
     Failed,               // it still differed after the rewrite (Str109)
+    ReadBackFailed,       // the mouse stopped answering while the bytes were read back
 };
+
+/// True when the verification proved the first 256 bytes in place.
+bool VerificationMatched(VerifyResult result);
 
 // What a flow did and what the window is to show.
 struct FlowOutcome {
@@ -68,5 +75,9 @@ struct FlowOutcome {
 
     bool Succeeded() const { return result == FlowResult::Success; }
 };
+
+/// FlowResultText, told more exactly where the verification says why a
+/// write stayed unverified.
+QString FlowOutcomeText(const FlowOutcome& outcome);
 
 }  // namespace orvex

@@ -32,6 +32,11 @@ private:
 
 }  // namespace
 
+IdPair ImageIdPair(const ImageBuffer& image)
+{
+    return {image[kIdentityAddress], image[kIdentityAddress + 1]};
+}
+
 QString DeviceMessageKey(DeviceMessage message)
 {
     switch (message) {
@@ -66,6 +71,11 @@ void Supervision::SetReserveIdPair(IdPair pair)
 void Supervision::SetWaitHook(std::function<void()> hook)
 {
     m_waitHook = std::move(hook);
+}
+
+void Supervision::SetSearchGate(std::function<bool()> gate)
+{
+    m_searchGate = std::move(gate);
 }
 
 Supervision::Sample Supervision::SampleInterfaces()
@@ -126,6 +136,8 @@ SupervisionOutcome Supervision::DevTimerTimer()
             DropMouse();
         outcome.action = SupervisionAction::Searched;
         Search(outcome);
+        if (outcome.action == SupervisionAction::DeviceBusy)
+            return outcome;
     }
     m_lastHidCount = sample.count;
     return outcome;
@@ -152,6 +164,10 @@ void Supervision::Search(SupervisionOutcome& outcome)
         if (!target.IsSet())
             continue;
         WaitBeforeSearch();
+        if (m_searchGate && !m_searchGate()) {
+            outcome.action = SupervisionAction::DeviceBusy;
+            return;
+        }
         quint32 version = kMouseReleaseNumber;
         m_link.SetDeviceVersion(version);
         if (m_link.OpenDevice(target.vendorId, target.productId, version)) {
@@ -206,7 +222,7 @@ IdentityOutcome Supervision::ReadDevInfo()
     }
     outcome.identityRead = true;
     const IdPair found{m_identityBytes[0], m_identityBytes[1]};
-    if (found == m_factoryIdPair || found == m_reserveIdPair) {
+    if (AcceptsIdentity(found)) {
         outcome.result = IdentityResult::Accepted;
         outcome.fullReadFollows = true;
         return outcome;

@@ -23,6 +23,9 @@ struct IdPair {
     bool operator==(const IdPair&) const = default;
 };
 
+/// The identity bytes image gives the mouse (EEPROM 0x36/0x37).
+IdPair ImageIdPair(const ImageBuffer& image);
+
 // A message the window shows for a supervision outcome; its text is the
 // language table's entry of that id (Str100 is followed by CR CR and Str101).
 enum class DeviceMessage {
@@ -63,6 +66,7 @@ enum class SupervisionAction {
     DropIgnored,   // the count fell but no mouse was open or it is still there
     RiseIgnored,   // the count rose while the open mouse is still there
     Searched,      // the count rose with no mouse open: the targets were searched
+    DeviceBusy,    // a search was due, but the gate kept the mouse: tried again next step
 };
 
 // What one supervision step found and did. The window acts on it: one
@@ -93,6 +97,10 @@ public:
     /// Runs after each 100 ms round of the 2.1 s wait (the window pumps its
     /// messages there).
     void SetWaitHook(std::function<void()> hook);
+    /// Asked right before a search opens a target and talks to it; false
+    /// (another program has the mouse) ends the step as DeviceBusy without
+    /// taking the new count, so the next step searches again.
+    void SetSearchGate(std::function<bool()> gate);
 
     /// One supervision step, run by the window's timer. Samples the count in
     /// 5 double samples; acts only on a count that differs from LastHidCount
@@ -107,6 +115,12 @@ public:
     /// or whose identity bytes could not be read gets SystemReloadCmd and
     /// EndCmd and is dropped.
     IdentityOutcome ReadDevInfo();
+
+    /// True when the identity check accepts pair (the factory pair or the
+    /// reserved one).
+    bool AcceptsIdentity(IdPair pair) const { return pair == m_factoryIdPair || pair == m_reserveIdPair; }
+    IdPair FactoryIdPair() const { return m_factoryIdPair; }
+    IdPair ReserveIdPair() const { return m_reserveIdPair; }
 
     int LastHidCount() const { return m_lastHidCount; }
     bool IsBusy() const { return m_busy.load(); }
@@ -131,6 +145,7 @@ private:
     IdPair m_factoryIdPair{255, 255};
     IdPair m_reserveIdPair{0, 0};
     std::function<void()> m_waitHook;
+    std::function<bool()> m_searchGate;
     std::atomic<bool> m_busy{false};
     int m_lastHidCount = 0;
     std::array<Byte, 2> m_identityBytes{};

@@ -19,13 +19,17 @@ const int kImageChunks = ChunkCount(kImageSize);
 const int kVerifyChunks = ChunkCount(kVerifiedBytes);
 const int kMacroAreaChunks = ChunkCount(layout::kMacroArea.length);
 
+// What one read-back of the first 256 bytes found.
+enum class ReadBack { Matched, Differs, Failed };
+
 // A read that failed holds 0xFF where it stopped, which could equal the
 // expected bytes by chance; it never counts as a match.
-bool ReadBackMatches(DeviceLink& link, const VerifiedBytes& expected, FlowProgressCounter& counter)
+ReadBack ReadBackOf(DeviceLink& link, const VerifiedBytes& expected, FlowProgressCounter& counter)
 {
     VerifiedBytes readback{};
-    const bool read = link.ReadBlock(0, kVerifiedBytes, readback, kVerifiedBytes - 1, counter.Block());
-    return read && readback == expected;
+    if (!link.ReadBlock(0, kVerifiedBytes, readback, kVerifiedBytes - 1, counter.Block()))
+        return ReadBack::Failed;
+    return readback == expected ? ReadBack::Matched : ReadBack::Differs;
 }
 
 VerifyResult Verify(DeviceLink& link, const ImageBuffer& image, FlowProgressCounter& counter)
@@ -44,17 +48,28 @@ VerifyResult Verify(DeviceLink& link, const ImageBuffer& image, FlowProgressCoun
     case TransactionStart::Ready:
         break;
     }
-    if (ReadBackMatches(link, expected, counter)) {
+    if (ReadBackOf(link, expected, counter) == ReadBack::Matched) {
         EndTransaction(link);
         return VerifyResult::Matched;
     }
+    // A first read-back that failed is rewritten too: the mouse may have
+    // refused one chunk and still hold wrong bytes.
     counter.Plan(2 * kVerifyChunks);
     // The rewrite's own result is not needed: the second read-back decides.
     link.WriteBlock(0, kVerifiedBytes, expected, counter.Block());
     link.SendCommand(CommandCode::SystemReloadCmd);
-    const bool matched = ReadBackMatches(link, expected, counter);
+    const ReadBack second = ReadBackOf(link, expected, counter);
     EndTransaction(link);
-    return matched ? VerifyResult::MatchedAfterRewrite : VerifyResult::Failed;
+    switch (second) {
+    case ReadBack::Matched:
+        return VerifyResult::MatchedAfterRewrite;
+    case ReadBack::Differs:
+        return VerifyResult::Failed;
+    case ReadBack::Failed:
+        break;
+    }
+    // Nothing could be read back: the bytes are not known to differ.
+    return VerifyResult::ReadBackFailed;
 }
 
 FlowResult ResultOfStart(TransactionStart start)
@@ -116,6 +131,11 @@ FlowOutcome WriteImageToMouse(DeviceLink& link, const ImageBuffer& image, const 
         outcome.message = FlowMessage::Str109;
     } else if (outcome.verification == VerifyResult::Failed) {
         outcome.result = FlowResult::VerifyFailed;
+        outcome.message = FlowMessage::Str109;
+    } else if (!VerificationMatched(outcome.verification)) {
+        // Every chunk was acknowledged, but nothing proves the bytes arrived:
+        // a mouse pulled out after the last chunk is no success.
+        outcome.result = FlowResult::Unverified;
         outcome.message = FlowMessage::Str109;
     }
     return outcome;

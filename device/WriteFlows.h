@@ -21,8 +21,9 @@ FlowOutcome WriteImageToMouse(DeviceLink& link, const ImageBuffer& image, const 
 /// The verification after a write: its own BeginCmd / StatusCmd check, then
 /// reads the first 256 bytes back; when they differ from image (or the read
 /// fails) rewrites them once, reads again, and reports Failed when they still
-/// differ. Ends with SystemReloadCmd and EndCmd unless the check got no
-/// answer or a wrong signature.
+/// differ, ReadBackFailed when the second read-back failed. Ends with
+/// SystemReloadCmd and EndCmd unless the check got no answer or a wrong
+/// signature.
 VerifyResult RepeatedWriteEEPROM(DeviceLink& link, const ImageBuffer& image, const FlowProgress& progress = {});
 
 /// The macro-area import: BeginCmd / StatusCmd as WriteImageToMouse, the

@@ -3,7 +3,9 @@
 list(APPEND ORVEX71_DEVICE_SOURCES
   device/Clock.cpp
   device/DeviceLink.cpp
+  device/DeviceLock.cpp
   device/DeviceBackend.cpp
+  device/ExclusiveAccess.cpp
   device/FlowOutcome.cpp
   device/FlowProgressCounter.cpp
   device/HidapiTransport.cpp

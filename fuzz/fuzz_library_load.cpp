@@ -21,10 +21,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     MacroLibrary library;
     library.Load(path);
-    for (int row = 0; row < library.Count(); ++row) {
+    for (int row = 0; row < library.Count(); ++row)
         library.Name(row);
-        MacroBufToScript(library.Record(row));
-    }
+    // Every record's steps are the macro codec's, fuzzed on their own
+    // (fuzz_macro_decode); the first one shows the records reach it.
+    if (library.Count() > 0)
+        MacroBufToScript(library.Record(0));
     library.ImportOne(path);
     library.ImportAll(path);
     library.ToFileBytes();

@@ -3,11 +3,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <algorithm>
 
+#include "config/AtomicFile.h"
 #include "macro/MacroName.h"
 
 namespace orvex {
@@ -15,7 +15,7 @@ namespace {
 
 LibraryOutcome Refused(LibraryStatus status, const QString& text)
 {
-    return {status, text, -1};
+    return {status, text, -1, {}};
 }
 
 LibraryOutcome FileFailure(const QString& action, const QString& path, const QString& systemText)
@@ -26,7 +26,7 @@ LibraryOutcome FileFailure(const QString& action, const QString& path, const QSt
 
 LibraryOutcome Done(int row = -1)
 {
-    return {LibraryStatus::Ok, {}, row};
+    return {LibraryStatus::Ok, {}, row, {}};
 }
 
 // Reads at most maxBytes from the start of a file.
@@ -41,21 +41,20 @@ LibraryOutcome ReadFileStart(const QString& path, qint64 maxBytes, QByteArray& b
     return Done();
 }
 
-// Writes through a temporary file that replaces the target only once it is
-// complete, so a full disk or a crash never leaves a truncated file behind.
+// Written whole or not at all, so a full disk or a crash never leaves a
+// truncated file behind.
 LibraryOutcome WriteAtomically(const QString& path, const QByteArray& bytes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return FileFailure(QStringLiteral("create"), path, file.errorString());
-    if (file.write(bytes) != bytes.size()) {
-        const QString text = file.errorString();
-        file.cancelWriting();
-        return FileFailure(QStringLiteral("write"), path, text);
-    }
-    if (!file.commit())
-        return FileFailure(QStringLiteral("write"), path, file.errorString());
-    return Done();
+    const AtomicWriteResult written = WriteFileAtomically(path, bytes);
+    if (written.written)
+        return Done();
+    return FileFailure(written.action, path, written.systemText);
+}
+
+// "dir/" with ".bin" appended would be a hidden file named ".bin".
+LibraryOutcome NoFileName(const QString& file)
+{
+    return FileFailure(QStringLiteral("write"), file, QStringLiteral("no file name given"));
 }
 
 LibraryOutcome TooShort(const QString& path, qint64 size, int needed)
@@ -83,18 +82,67 @@ void CopyAvailable(const QByteArray& bytes, qsizetype offset, std::array<Byte, N
     std::copy_n(reinterpret_cast<const Byte*>(bytes.constData()) + offset, available, target.begin());
 }
 
+// What the user should hear of a library file that is not 25600 bytes long.
+// A short one is loaded as far as it goes; it says which macros it holds
+// whole and which one its end cuts off. Of a long one the bytes past the 100
+// records are no macros; the next save drops them. Rows count from 1 here, as
+// the user sees them.
+QString LibrarySizeNotice(const QString& path, const QByteArray& bytes, qint64 fileSize)
+{
+    const QString where = QDir::toNativeSeparators(path);
+    if (fileSize > kLibraryFileSize) {
+        return QStringLiteral("The library file %1 holds %2 bytes, %3 more than its %4 macros; "
+                              "the next change of the library drops them.")
+            .arg(where)
+            .arg(fileSize)
+            .arg(fileSize - kLibraryFileSize)
+            .arg(kLibraryCapacity);
+    }
+    if (bytes.size() >= kLibraryFileSize)
+        return {};
+    const int wholeRecords = int(bytes.size() / kMacroSlotSize);
+    int wholeMacros = 0;
+    for (int i = 0; i < wholeRecords; ++i) {
+        MacroNameField name{};
+        CopyAvailable(bytes, qsizetype(i) * kMacroSlotSize, name);
+        if (!IsEmptyLibraryName(name))
+            ++wholeMacros;
+    }
+    QString held = wholeMacros == 0   ? QStringLiteral("it holds no macro whole")
+                   : wholeMacros == 1 ? QStringLiteral("it holds macro 1 whole")
+                                      : QStringLiteral("it holds macros 1 to %1 whole").arg(wholeMacros);
+    MacroNameField cut{};
+    CopyAvailable(bytes, qsizetype(wholeRecords) * kMacroSlotSize, cut);
+    if (bytes.size() % kMacroSlotSize != 0 && !IsEmptyLibraryName(cut)) {
+        held += QStringLiteral("; macro %1 \"%2\" is cut off by the file's end and loaded as far as it goes")
+                    .arg(wholeMacros + 1)
+                    .arg(DecodeMacroName(cut));
+    }
+    return QStringLiteral("The library file %1 is short (%2 of %3 bytes): %4. The next change of the library "
+                          "writes the file at its full size.")
+        .arg(where)
+        .arg(bytes.size())
+        .arg(kLibraryFileSize)
+        .arg(held);
+}
+
 }  // namespace
 
 LibraryOutcome MacroLibrary::Load(const QString& path)
 {
     QByteArray bytes;
-    if (QFileInfo::exists(path)) {
+    const QFileInfo file(path);
+    if (file.exists()) {
+        if (file.isDir())
+            return FileFailure(QStringLiteral("read"), path, QStringLiteral("it is a folder, not a library file"));
         const LibraryOutcome read = ReadFileStart(path, kLibraryFileSize, bytes);
         if (!read.Succeeded())
             return read;
         Adopt(bytes);
         m_changed = false;
-        return Done();
+        LibraryOutcome loaded = Done();
+        loaded.notice = LibrarySizeNotice(path, bytes, file.size());
+        return loaded;
     }
 
     const LibraryOutcome read = ReadFileStart(QString::fromLatin1(kInitialLibraryResource), kLibraryFileSize, bytes);
@@ -102,7 +150,14 @@ LibraryOutcome MacroLibrary::Load(const QString& path)
         return read;
     Adopt(bytes);
     m_changed = true;
-    return Save(path);
+    const AtomicWriteResult created = WriteFileAtomically(path, ToFileBytes());
+    if (!created.written) {
+        return Refused(LibraryStatus::FileError,
+                       QStringLiteral("Cannot create the library file %1: %2.")
+                           .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()), created.systemText));
+    }
+    m_changed = false;
+    return Done();
 }
 
 LibraryOutcome MacroLibrary::Save(const QString& path)
@@ -117,12 +172,10 @@ LibraryOutcome MacroLibrary::New(const QString& name)
 {
     if (IsFull())
         return Refused(LibraryStatus::LibraryFull, QStringLiteral("The library holds 100 macros."));
+    const LibraryOutcome refused = CheckName(name);
+    if (!refused.Succeeded())
+        return refused;
     const MacroNameField field = EncodeMacroName(name);
-    const QString stored = DecodeMacroName(field);
-    if (stored.isEmpty())
-        return Refused(LibraryStatus::EmptyName, QStringLiteral("The name is empty."));
-    if (NameExists(stored))
-        return Refused(LibraryStatus::DuplicateName, QStringLiteral("This macro already exists"));
     const int row = m_count++;
     m_names[row] = field;
     m_records[row].fill(0);
@@ -134,13 +187,10 @@ LibraryOutcome MacroLibrary::Rename(int row, const QString& name)
 {
     if (!RowInUse(row))
         return Refused(LibraryStatus::NoSuchRow, QStringLiteral("No macro is selected."));
-    const MacroNameField field = EncodeMacroName(name);
-    const QString stored = DecodeMacroName(field);
-    if (stored.isEmpty())
-        return Refused(LibraryStatus::EmptyName, QStringLiteral("The name is empty."));
-    if (NameExists(stored))
-        return Refused(LibraryStatus::DuplicateName, QStringLiteral("This macro already exists"));
-    m_names[row] = field;
+    const LibraryOutcome refused = CheckName(name);
+    if (!refused.Succeeded())
+        return refused;
+    m_names[row] = EncodeMacroName(name);
     m_changed = true;
     return Done(row);
 }
@@ -204,12 +254,16 @@ LibraryOutcome MacroLibrary::ExportOne(int row, const QString& file) const
 {
     if (!RowInUse(row))
         return Refused(LibraryStatus::NoSuchRow, QStringLiteral("No macro is selected."));
+    if (!HasFileName(file))
+        return NoFileName(file);
     const LibraryOutcome written = WriteAtomically(WithBinSuffix(file), SlotBytes(m_names[row], m_records[row]));
     return written.Succeeded() ? Done(row) : written;
 }
 
 LibraryOutcome MacroLibrary::ExportAll(const QString& file) const
 {
+    if (!HasFileName(file))
+        return NoFileName(file);
     return WriteAtomically(WithBinSuffix(file), ToFileBytes());
 }
 
@@ -254,6 +308,24 @@ QByteArray MacroLibrary::ToFileBytes() const
     for (int row = 0; row < kLibraryCapacity; ++row)
         bytes.append(SlotBytes(m_names[row], m_records[row]));
     return bytes;
+}
+
+LibraryOutcome MacroLibrary::CheckName(const QString& name) const
+{
+    // Cut to the field, the name would silently become another one.
+    if (name.size() > kMacroNameUnits) {
+        return Refused(LibraryStatus::NameTooLong,
+                       QStringLiteral("The name \"%1\" has %2 characters; a macro name holds at most %3.")
+                           .arg(name)
+                           .arg(name.size())
+                           .arg(kMacroNameUnits));
+    }
+    const QString stored = DecodeMacroName(EncodeMacroName(name));
+    if (stored.isEmpty())
+        return Refused(LibraryStatus::EmptyName, QStringLiteral("The name is empty."));
+    if (NameExists(stored))
+        return Refused(LibraryStatus::DuplicateName, QStringLiteral("This macro already exists"));
+    return Done();
 }
 
 bool MacroLibrary::NameExists(const QString& name) const

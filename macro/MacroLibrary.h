@@ -21,17 +21,21 @@ enum class LibraryStatus {
     DuplicateName,  // the name exists already (shown as Str106)
     LibraryFull,    // no room for another macro
     NoSuchRow,      // the row does not hold a macro
+    NameTooLong,    // more characters than a record's name field holds
     FileTooShort,   // an import file smaller than what it must hold
     FileError,      // a file could not be opened, read or written
+    Busy,           // another program kept the library file locked
 };
 
 // What an operation did. errorText describes any status but Ok (for file
 // errors the system's text); row is the row to select afterwards, -1 for
-// none.
+// none. notice is something the user should hear of although the operation
+// succeeded (a library file of the wrong size).
 struct LibraryOutcome {
     LibraryStatus status = LibraryStatus::Ok;
     QString errorText;
     int row = -1;
+    QString notice;
 
     bool Succeeded() const { return status == LibraryStatus::Ok; }
 };
@@ -43,22 +47,25 @@ struct LibraryOutcome {
 class MacroLibrary {
 public:
     // Reads the library file (a short file leaves the remaining records
-    // empty, bytes beyond 25600 are ignored). When the file does not exist it
-    // is created from the built-in initial library; if that write fails the
-    // library is still loaded, the outcome reports the error and IsChanged()
-    // stays true.
+    // empty and loads a record cut by its end partly, bytes beyond 25600 are
+    // ignored); the outcome's notice tells of either, as the next save writes
+    // the file at its full size. When the file does not exist it is created
+    // from the built-in initial library; if that write fails the library is
+    // still loaded, the outcome reports that the file cannot be created and
+    // where, and IsChanged() stays true.
     LibraryOutcome Load(const QString& path);
 
     // Writes all 100 records to path atomically: on failure the previous file
     // stays as it was and the error is reported.
     LibraryOutcome Save(const QString& path);
 
-    // Appends an empty macro named name (its first 16 UTF-16 units).
-    // Does nothing at 100 macros; refuses an empty or existing name.
+    // Appends an empty macro named name. Does nothing at 100 macros; refuses
+    // an empty or existing name and one longer than the 16 UTF-16 units a
+    // name field holds.
     LibraryOutcome New(const QString& name);
 
     // Renames the macro at row; the macro's own current name counts as
-    // existing.
+    // existing. The name is refused as New refuses it.
     LibraryOutcome Rename(int row, const QString& name);
 
     // Removes the macro at row and moves the ones behind it down.
@@ -104,6 +111,9 @@ public:
 private:
     bool RowInUse(int row) const { return row >= 0 && row < m_count; }
     bool NameExists(const QString& name) const;
+    // Refuses a name too long for a name field, an empty one or an existing
+    // one.
+    LibraryOutcome CheckName(const QString& name) const;
     void Adopt(const QByteArray& bytes);
 
     std::array<MacroNameField, kLibraryCapacity> m_names{};

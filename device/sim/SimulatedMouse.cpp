@@ -1,9 +1,10 @@
 #include "device/sim/SimulatedMouse.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <algorithm>
+
+#include "config/AtomicFile.h"
 
 namespace orvex {
 
@@ -78,12 +79,10 @@ bool SimulatedMouse::SaveLocked()
 {
     if (m_backingFile.isEmpty())
         return true;
-    QSaveFile file(m_backingFile);
-    const bool saved = file.open(QIODevice::WriteOnly)
-                       && file.write(reinterpret_cast<const char*>(m_eeprom.data()), kImageSize) == kImageSize
-                       && file.commit();
-    m_lastSaveError = saved ? QString() : QStringLiteral("cannot save %1: %2").arg(m_backingFile, file.errorString());
-    return saved;
+    const AtomicWriteResult written = WriteFileAtomically(
+        m_backingFile, QByteArray(reinterpret_cast<const char*>(m_eeprom.data()), kImageSize));
+    m_lastSaveError = written.Text(m_backingFile);
+    return written.written;
 }
 
 // ---- the wire -------------------------------------------------------------

@@ -77,8 +77,10 @@ void MacroLibraryMenu::Report(const LibraryOutcome& outcome)
     case LibraryStatus::DuplicateName:
         m_page.MessageKey(QStringLiteral("Str106"));
         return;
+    case LibraryStatus::NameTooLong:
     case LibraryStatus::FileTooShort:
     case LibraryStatus::FileError:
+    case LibraryStatus::Busy:
         m_page.Message(outcome.errorText);
         return;
     }
@@ -92,7 +94,8 @@ void MacroLibraryMenu::DeleteMacro()
         return;
     m_page.ShowMacro(-1);
     const LibraryOutcome outcome = m_page.State().ChangeLibrary([row](MacroLibrary& library) { return library.Delete(row); });
-    // A file that could not be written leaves the change made in memory.
+    // A failed save puts the library back as its file holds it, which the
+    // list then shows.
     if (outcome.Succeeded() || outcome.status == LibraryStatus::FileError)
         ShowLibrary(m_page.State().Library().Count() > 0 ? std::max(row - 1, 0) : -1);
     Report(outcome);

@@ -209,6 +209,34 @@ TEST(ApplyWriteFailure, AMousePulledOutMidTransferEndsInBoundedTimeWithStr109)
     EXPECT_LT(rig.clock.ElapsedMs(), 10'000);
 }
 
+// The whole image was acknowledged, but nothing proves it arrived: the
+// mouse went away before the read-back could start, or while it ran. Never a
+// success, and never called a difference.
+TEST(ApplyVerification, AWriteTheMouseCouldNotCheckIsUnverified)
+{
+    // Reports 1-347 are the write (its last data chunk is 345), 348-395 the
+    // verification (its read-back 350-393).
+    const struct {
+        int unplugAfter;
+        VerifyResult verification;
+    } cases[] = {
+        {345, VerifyResult::NoAnswer},       {347, VerifyResult::NoAnswer},
+        {348, VerifyResult::NoAnswer},       {349, VerifyResult::ReadBackFailed},
+        {370, VerifyResult::ReadBackFailed}, {392, VerifyResult::ReadBackFailed},
+    };
+    for (const auto& c : cases) {
+        OpenRig rig(Fault(QStringLiteral("unplug-after=%1").arg(c.unplugAfter)));
+        const FlowOutcome outcome = DownloadParameter(rig.link, NewImage());
+        EXPECT_EQ(outcome.result, FlowResult::Unverified) << c.unplugAfter;
+        EXPECT_EQ(outcome.message, FlowMessage::Str109) << c.unplugAfter;
+        EXPECT_EQ(outcome.verification, c.verification) << c.unplugAfter;
+        EXPECT_TRUE(outcome.written) << c.unplugAfter;
+        EXPECT_EQ(rig.mouse.Eeprom(), NewImage()) << c.unplugAfter << ": every chunk did arrive";
+    }
+    OpenRig whole(Fault("unplug-after=393"));
+    EXPECT_EQ(DownloadParameter(whole.link, NewImage()).result, FlowResult::Success);
+}
+
 // ---- the macro-area import ----------------------------------------------
 
 TEST(WriteMacroArea, WritesThe1792BytesAt256WithoutVerification)

@@ -19,9 +19,7 @@ protected:
         WindowTest::SetUp();
         auto clock = std::make_unique<VirtualClock>();
         QString error;
-        DeviceOptions options;
-        options.simulate = true;
-        std::unique_ptr<DeviceBackend> backend = DeviceBackend::Create(options, *clock, error);
+        std::unique_ptr<DeviceBackend> backend = DeviceBackend::Create(Simulation(), *clock, error);
         ASSERT_TRUE(backend) << error.toStdString();
         device = std::make_unique<DeviceController>(*window, *state, *controller, std::move(backend), std::move(clock));
         device->SetPreludeMs(0);
@@ -31,6 +29,15 @@ protected:
     {
         device.reset();
         WindowTest::TearDown();
+    }
+
+    // The simulated mouse the window talks to; a test may keep its EEPROM in
+    // a file (as orvex71ctl --simulate=FILE shares it).
+    virtual DeviceOptions Simulation() const
+    {
+        DeviceOptions options;
+        options.simulate = true;
+        return options;
     }
 
     SimulatedMouse& Mouse() { return *device->Backend().Mouse(); }

@@ -125,6 +125,51 @@ TEST_F(MacroLibraryTest, ShortFileLoadsWhatItHolds)
     EXPECT_EQ(library.NameField(20), MacroNameField{});
 }
 
+// A file of the wrong size loads as the format says, but the user hears of
+// it: which macros a short one holds whole, which one its end cuts off, and
+// that a long one loses its extra bytes at the next change.
+TEST_F(MacroLibraryTest, FilesOfTheWrongSizeLoadWithANotice)
+{
+    const QByteArray full = LibraryBytes({"Jump", "Reload", "Buy", "Smoke"});
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        int count;
+        QStringList said;
+    } cases[] = {
+        {"empty", QByteArray(), 0, {"0 of 25600 bytes", "no macro whole"}},
+        {"100 bytes", full.left(100), 1, {"100 of 25600", "macro 1 \"Jump\" is cut off"}},
+        {"1000 bytes", full.left(1000), 4, {"macros 1 to 3 whole", "macro 4 \"Smoke\" is cut off"}},
+        {"25599 bytes", full.left(25599), 4, {"macros 1 to 4 whole", "full size"}},
+        {"whole records", full.left(512), 2, {"macros 1 to 2 whole"}},
+        {"long", full + QByteArray(400, 'x'), 4, {"26000 bytes", "400 more", "drops them"}},
+        {"exact", full, 4, {}},
+    };
+    for (const auto& c : cases) {
+        const QString path = PathOf(QStringLiteral("sized.bin"));
+        ASSERT_TRUE(WriteFile(path, c.bytes));
+        MacroLibrary library;
+        const LibraryOutcome outcome = library.Load(path);
+        ASSERT_TRUE(outcome.Succeeded()) << c.name;
+        EXPECT_EQ(library.Count(), c.count) << c.name;
+        EXPECT_EQ(outcome.notice.isEmpty(), c.said.isEmpty()) << c.name << ": " << outcome.notice.toStdString();
+        for (const QString& part : c.said)
+            EXPECT_TRUE(outcome.notice.contains(part)) << c.name << ": " << outcome.notice.toStdString();
+        EXPECT_EQ(ReadAll(path), c.bytes) << c.name << ": loading never writes";
+    }
+}
+
+TEST_F(MacroLibraryTest, ALibraryThatCannotBeCreatedSaysWhere)
+{
+    const QString path = PathOf(QStringLiteral("missing/lib.bin"));
+    MacroLibrary library;
+    const LibraryOutcome outcome = library.Load(path);
+    EXPECT_EQ(outcome.status, LibraryStatus::FileError);
+    EXPECT_TRUE(outcome.errorText.contains(QStringLiteral("Cannot create the library file")));
+    EXPECT_TRUE(outcome.errorText.contains(QDir::toNativeSeparators(path))) << outcome.errorText.toStdString();
+    EXPECT_FALSE(QFile::exists(path));
+}
+
 TEST_F(MacroLibraryTest, ForeignFileWithGapsIsMovedTogether)
 {
     QByteArray bytes = LibraryBytes({"A", "", "B", "", "", "C"});
@@ -155,6 +200,8 @@ TEST_F(MacroLibraryTest, NewAppendsUniqueNames)
     } refused[] = {
         {"Beta", LibraryStatus::DuplicateName},
         {"", LibraryStatus::EmptyName},
+        // Cut to the 16 units a name field holds, it would be another name.
+        {"ABCDEFGHIJKLMNOPQ", LibraryStatus::NameTooLong},
     };
     for (const auto& c : refused) {
         const QByteArray before = library.ToFileBytes();
@@ -162,10 +209,11 @@ TEST_F(MacroLibraryTest, NewAppendsUniqueNames)
         EXPECT_EQ(library.ToFileBytes(), before) << c.name;
     }
 
-    // Names keep 16 units; a longer one equal in those is a duplicate.
-    ASSERT_TRUE(library.New(QStringLiteral("ABCDEFGHIJKLMNOPQ")).Succeeded());
+    // A name of 16 units is kept whole; renaming to 17 is refused as well.
+    ASSERT_TRUE(library.New(QStringLiteral("ABCDEFGHIJKLMNOP")).Succeeded());
     EXPECT_EQ(library.Name(3), QStringLiteral("ABCDEFGHIJKLMNOP"));
-    EXPECT_EQ(library.New(QStringLiteral("ABCDEFGHIJKLMNOPXYZ")).status, LibraryStatus::DuplicateName);
+    EXPECT_EQ(library.Rename(3, QStringLiteral("ABCDEFGHIJKLMNOPQ")).status, LibraryStatus::NameTooLong);
+    EXPECT_EQ(library.Name(3), QStringLiteral("ABCDEFGHIJKLMNOP"));
 }
 
 TEST_F(MacroLibraryTest, NewDoesNothingAtOneHundred)
