@@ -37,6 +37,7 @@ TEST_F(LibraryNotice, AShortLibraryIsToldAboutAtStart)
     controller = std::make_unique<WindowController>(*window, *state);
     controller->Start();
     window->show();
+    controller->FinishStart();
     QCoreApplication::processEvents();
 
     const QList<QMessageBox*> messages = Messages();
