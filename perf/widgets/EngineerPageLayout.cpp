@@ -30,6 +30,15 @@ constexpr int kRgbEditWidth = 34;
 
 // --- single controls
 
+// A control of type W named name, on parent.
+template <class W>
+W* NewNamed(QWidget* parent, const QString& name)
+{
+    auto* control = new W(parent);
+    control->setObjectName(name);
+    return control;
+}
+
 QLabel* NewLabel(QWidget* parent, const QString& name, const QString& text = {})
 {
     auto* label = new QLabel(text, parent);
@@ -39,8 +48,7 @@ QLabel* NewLabel(QWidget* parent, const QString& name, const QString& text = {})
 
 QComboBox* NewCombo(QWidget* parent, const QString& name)
 {
-    auto* combo = new QComboBox(parent);
-    combo->setObjectName(name);
+    auto* combo = NewNamed<QComboBox>(parent, name);
     combo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     return combo;
 }
@@ -55,31 +63,24 @@ TIntEdit* NewEdit(QWidget* parent, const QString& name, int width = kEditWidth)
 
 QRadioButton* NewRadio(QWidget* parent, const QString& name)
 {
-    auto* radio = new QRadioButton(parent);
-    radio->setObjectName(name);
-    return radio;
+    return NewNamed<QRadioButton>(parent, name);
 }
 
 QCheckBox* NewCheck(QWidget* parent, const QString& name)
 {
-    auto* check = new QCheckBox(parent);
-    check->setObjectName(name);
-    return check;
+    return NewNamed<QCheckBox>(parent, name);
 }
 
 QPushButton* NewButton(QWidget* parent, const QString& name)
 {
-    auto* button = new QPushButton(parent);
-    button->setObjectName(name);
+    auto* button = NewNamed<QPushButton>(parent, name);
     button->setFocusPolicy(Qt::TabFocus);
     return button;
 }
 
 QGroupBox* NewGroup(QWidget* parent, const QString& name)
 {
-    auto* group = new QGroupBox(parent);
-    group->setObjectName(name);
-    return group;
+    return NewNamed<QGroupBox>(parent, name);
 }
 
 QGridLayout* NewGrid(QGroupBox* group)
