@@ -73,6 +73,35 @@ QString TargetReason(const QString& path)
     return {};
 }
 
+// A temporary is locked by the save writing it, for as long as that save
+// runs; the kernel lets the lock go when the process dies. So a temporary
+// whose lock can be taken was left by a killed save, while one that is
+// locked belongs to a save running right now in another program.
+bool LockTemporary(int fd)
+{
+    struct flock range {};
+    range.l_type = F_WRLCK;
+    range.l_whence = SEEK_SET;
+    return ::fcntl(fd, F_OFD_SETLK, &range) == 0;
+}
+
+bool BeingWritten(const QString& temporary)
+{
+    const int fd = ::open(QFile::encodeName(temporary).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct flock range {};
+    range.l_type = F_WRLCK;
+    range.l_whence = SEEK_SET;
+    const bool locked = ::fcntl(fd, F_OFD_GETLK, &range) == 0 && range.l_type != F_UNLCK;
+    ::close(fd);
+    return locked;
+}
+
+enum class Placing { Replace, CreateOnly };
+
+AtomicWriteResult WriteWhole(const QString& path, const QByteArray& bytes, Placing placing);
+
 }  // namespace
 
 QString AtomicWriteResult::Text(const QString& path) const
@@ -105,13 +134,25 @@ QStringList StaleTemporariesOf(const QString& path)
         = folder.entryList({QStringLiteral(".") + target.fileName() + QLatin1String(kTemporaryTag) + QLatin1Char('*')},
                            QDir::Files | QDir::Hidden | QDir::System);
     for (const QString& name : candidates) {
-        if (pattern.match(name).hasMatch())
+        if (pattern.match(name).hasMatch() && !BeingWritten(folder.absoluteFilePath(name)))
             stale.append(folder.absoluteFilePath(name));
     }
     return stale;
 }
 
 AtomicWriteResult WriteFileAtomically(const QString& path, const QByteArray& bytes)
+{
+    return WriteWhole(path, bytes, Placing::Replace);
+}
+
+AtomicWriteResult CreateFileAtomically(const QString& path, const QByteArray& bytes)
+{
+    return WriteWhole(path, bytes, Placing::CreateOnly);
+}
+
+namespace {
+
+AtomicWriteResult WriteWhole(const QString& path, const QByteArray& bytes, Placing placing)
 {
     const QString finalPath = FinalPath(path);
     // A link may name a folder or a missing one; its target counts as well.
@@ -133,6 +174,7 @@ AtomicWriteResult WriteFileAtomically(const QString& path, const QByteArray& byt
     // which cannot be renamed over the target.
     if (temporary.fileName().isEmpty())
         return Failed(QStringLiteral("create"), QStringLiteral("the name leaves no room for a temporary file beside it"));
+    LockTemporary(temporary.handle());
     const QFileDevice::Permissions permissions
         = target.exists() ? QFile::permissions(finalPath)
                           : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser
@@ -142,13 +184,33 @@ AtomicWriteResult WriteFileAtomically(const QString& path, const QByteArray& byt
         return Failed(QStringLiteral("write"), temporary.errorString());
     if (::fsync(temporary.handle()) != 0)
         return Failed(QStringLiteral("write"), SystemText(errno));
+    // Kept open, and so locked, until it has its final name.
+    const QByteArray from = QFile::encodeName(temporary.fileName());
+    const QByteArray to = QFile::encodeName(finalPath);
+    if (placing == Placing::CreateOnly) {
+        // A link, unlike a rename, never replaces a file that is there; the
+        // temporary is removed as its QTemporaryFile goes. A file system
+        // without links gets the rename, of a file that was not there a
+        // moment ago.
+        if (::link(from.constData(), to.constData()) != 0) {
+            const int error = errno;
+            if (error == EEXIST) {
+                AtomicWriteResult failed = Failed(QStringLiteral("create"), SystemText(error));
+                failed.existed = true;
+                return failed;
+            }
+            placing = Placing::Replace;
+        }
+    }
+    if (placing == Placing::Replace) {
+        if (std::rename(from.constData(), to.constData()) != 0)
+            return Failed(QStringLiteral("replace"), SystemText(errno));
+        temporary.setAutoRemove(false);
+    }
     temporary.close();
-    if (std::rename(QFile::encodeName(temporary.fileName()).constData(), QFile::encodeName(finalPath).constData())
-        != 0)
-        return Failed(QStringLiteral("replace"), SystemText(errno));
-    temporary.setAutoRemove(false);
     SyncFolder(target.absolutePath());
     return {true, {}, {}};
 }
 
+}  // namespace
 }  // namespace orvex

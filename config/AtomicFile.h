@@ -11,6 +11,8 @@ struct AtomicWriteResult {
     bool written = false;
     QString action;
     QString systemText;
+    /// CreateFileAtomically only: the file was there already.
+    bool existed = false;
 
     /// "cannot <action> <path>: <reason>", or empty when written.
     QString Text(const QString& path) const;
@@ -35,8 +37,15 @@ QString FileTargetProblem(const QString& path);
 /// the one replaced.
 AtomicWriteResult WriteFileAtomically(const QString& path, const QByteArray& bytes);
 
+/// As WriteFileAtomically, but only where no file is yet: when another
+/// program made the file first, that file stays as it is and the result says
+/// so (existed).
+AtomicWriteResult CreateFileAtomically(const QString& path, const QByteArray& bytes);
+
 /// The temporaries of earlier saves of path that were never renamed (their
-/// process was killed); WriteFileAtomically removes them. Absolute paths.
+/// process was killed); WriteFileAtomically removes them. A temporary that a
+/// save in another program is writing right now is not one of them.
+/// Absolute paths.
 QStringList StaleTemporariesOf(const QString& path);
 
 }  // namespace orvex

@@ -150,7 +150,11 @@ LibraryOutcome MacroLibrary::Load(const QString& path)
         return read;
     Adopt(bytes);
     m_changed = true;
-    const AtomicWriteResult created = WriteFileAtomically(path, ToFileBytes());
+    // Another program starting at the same moment may make the file first;
+    // then that file is the library, whatever it holds by now.
+    const AtomicWriteResult created = CreateFileAtomically(path, ToFileBytes());
+    if (created.existed && QFileInfo::exists(path))
+        return Load(path);
     if (!created.written) {
         return Refused(LibraryStatus::FileError,
                        QStringLiteral("Cannot create the library file %1: %2.")

@@ -41,10 +41,11 @@ protected:
     }
     CliResult Library(const QStringList& words) const { return Library(words, Library()); }
 
-    QStringList Names() const
+    QStringList Names() const { return Names(Library()); }
+    QStringList Names(const QString& file) const
     {
         const CliResult listed = RunCli({QStringLiteral("--json"), QStringLiteral("library"), QStringLiteral("--file"),
-                                         Library(), QStringLiteral("list")},
+                                         file, QStringLiteral("list")},
                                         m_home.path());
         QStringList names;
         for (const QJsonValue& name : listed.Json().array())
@@ -55,28 +56,36 @@ protected:
     QTemporaryDir m_home;
 };
 
-// Ten changes at once, as ten scripts might make them: every one is kept.
+// Ten changes at once, as ten scripts might make them: every one is kept,
+// on a library that is there and on one the first of them has to make.
 TEST_F(CliLibrarySafetyTest, ConcurrentChangesKeepEveryOne)
 {
-    ASSERT_EQ(Library({QStringLiteral("list")}).exitCode, 0);
-    std::vector<std::unique_ptr<QProcess>> runs;
-    for (int i = 0; i < 10; ++i) {
-        auto process = std::make_unique<QProcess>();
-        process->setWorkingDirectory(m_home.path());
-        process->start(QStringLiteral(ORVEX71CTL_PATH),
-                       {QStringLiteral("library"), QStringLiteral("--file"), Library(), QStringLiteral("new"),
-                        QStringLiteral("Concurrent %1").arg(i)});
-        runs.push_back(std::move(process));
+    for (const bool fileThere : {true, false}) {
+        SCOPED_TRACE(fileThere ? "library there" : "no library yet");
+        const QString library = Path(fileThere ? QStringLiteral("there.bin") : QStringLiteral("new.bin"));
+        if (fileThere)
+            ASSERT_EQ(Library({QStringLiteral("list")}, library).exitCode, 0);
+        std::vector<std::unique_ptr<QProcess>> runs;
+        for (int i = 0; i < 10; ++i) {
+            auto process = std::make_unique<QProcess>();
+            process->setWorkingDirectory(m_home.path());
+            process->start(QStringLiteral(ORVEX71CTL_PATH),
+                           {QStringLiteral("library"), QStringLiteral("--file"), library, QStringLiteral("new"),
+                            QStringLiteral("Concurrent %1").arg(i)});
+            runs.push_back(std::move(process));
+        }
+        for (const auto& process : runs) {
+            ASSERT_TRUE(process->waitForFinished(60000));
+            EXPECT_EQ(process->exitCode(), 0) << process->readAllStandardError().constData();
+        }
+        const QStringList names = Names(library);
+        EXPECT_EQ(names.size(), 22 + 10);
+        for (int i = 0; i < 10; ++i)
+            EXPECT_TRUE(names.contains(QStringLiteral("Concurrent %1").arg(i))) << i;
+        EXPECT_FALSE(QFile::exists(library + QStringLiteral(".lock")));
+        EXPECT_EQ(QDir(m_home.path()).entryList({QStringLiteral(".*orvex71-*")}, QDir::Files | QDir::Hidden),
+                  QStringList()) << "no temporaries left";
     }
-    for (const auto& process : runs) {
-        ASSERT_TRUE(process->waitForFinished(60000));
-        EXPECT_EQ(process->exitCode(), 0) << process->readAllStandardError().constData();
-    }
-    const QStringList names = Names();
-    EXPECT_EQ(names.size(), 22 + 10);
-    for (int i = 0; i < 10; ++i)
-        EXPECT_TRUE(names.contains(QStringLiteral("Concurrent %1").arg(i))) << i;
-    EXPECT_FALSE(QFile::exists(Library() + QStringLiteral(".lock")));
 }
 
 // A file that cannot serve is a bad file (6), with one line that names it;

@@ -8,6 +8,9 @@
 
 #include "tests/FileBytes.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace orvex {
 namespace {
 
@@ -111,6 +114,40 @@ TEST_F(AtomicFileTest, TheNextSaveRemovesStaleTemporariesOfThatFileOnly)
     entries.sort();
     EXPECT_EQ(entries, remaining);
     EXPECT_EQ(ReadAll(path), QByteArray("new"));
+}
+
+// A temporary that a save in another program is writing right now is
+// locked by it: the next save leaves it alone, so neither save fails.
+TEST_F(AtomicFileTest, ATemporaryBeingWrittenIsNotStale)
+{
+    const QString path = PathOf(QStringLiteral("ORVEX71-Macro.bin"));
+    const QString running = PathOf(QStringLiteral(".ORVEX71-Macro.bin.orvex71-Run123"));
+    ASSERT_TRUE(WriteAll(running, "half"));
+    const int fd = ::open(QFile::encodeName(running).constData(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    struct flock range {};
+    range.l_type = F_WRLCK;
+    range.l_whence = SEEK_SET;
+    ASSERT_EQ(::fcntl(fd, F_OFD_SETLK, &range), 0);
+
+    EXPECT_TRUE(StaleTemporariesOf(path).isEmpty());
+    ASSERT_TRUE(WriteFileAtomically(path, "new").written);
+    EXPECT_TRUE(QFile::exists(running));
+
+    ::close(fd);  // its program died
+    EXPECT_EQ(StaleTemporariesOf(path), QStringList{running});
+}
+
+// Creating never replaces: a file another program made first stays.
+TEST_F(AtomicFileTest, CreatingLeavesAFileThatIsThere)
+{
+    const QString path = PathOf(QStringLiteral("lib.bin"));
+    ASSERT_TRUE(CreateFileAtomically(path, "first").written);
+    const AtomicWriteResult second = CreateFileAtomically(path, "second");
+    EXPECT_FALSE(second.written);
+    EXPECT_TRUE(second.existed);
+    EXPECT_EQ(ReadAll(path), QByteArray("first"));
+    EXPECT_EQ(Entries(), QStringList{QStringLiteral("lib.bin")});
 }
 
 TEST_F(AtomicFileTest, AFailedReplacementKeepsTheOldFile)
