@@ -1,7 +1,16 @@
+#include <QAbstractButton>
+#include <QCheckBox>
 #include <QFontInfo>
+#include <QRadioButton>
 
 #include "WindowFixture.h"
 #include "app/SkinnedPage.h"
+#include "keys/widgets/AssemblyKeyDialog.h"
+#include "macro/widgets/MacroNameDialog.h"
+#include "macro/widgets/StepDelayDialog.h"
+#include "macro/widgets/StepKeyDialog.h"
+#include "macro/widgets/StepValueDialog.h"
+#include "perf/widgets/ColourChoiceDialog.h"
 
 namespace orvex::testing {
 namespace {
@@ -82,6 +91,56 @@ TEST_F(CaptionWidthTest, EveryCaptionFitsItsControlInEveryLanguage)
     }
     EXPECT_TRUE(overflows.isEmpty()) << overflows.join(QLatin1Char('\n')).toStdString();
     EXPECT_GT(measured, 3 * 40);
+}
+
+// Every caption of the small dialogs, in every language, within its control:
+// labels by their text, buttons and check boxes by the room they ask for.
+TEST_F(CaptionWidthTest, EveryCaptionOfTheSmallDialogsFitsInEveryLanguage)
+{
+    QStringList overflows;
+    int dialogCaptions = 0;
+    for (int language : {1, 2, 3}) {
+        controller->SwitchLanguage(language);
+        const QList<DialogFrame*> dialogs = {
+            new AssemblyKeyDialog(language, window.get()),
+            new MacroNameDialog(language, window.get()),
+            new ColourChoiceDialog(language, window.get()),
+            new StepKeyDialog(StepEditKind::KeyPress, language, window.get()),
+            new StepDelayDialog(language, window.get()),
+            new StepValueDialog(StepEditKind::MoveX, language, window.get()),
+        };
+        for (DialogFrame* dialog : dialogs) {
+            dialog->Open();
+            const auto overflow = [&](const QWidget* control, int needed, int room) {
+                ++dialogCaptions;
+                if (needed > room)
+                    overflows << QStringLiteral("%1 / %2 in language %3: caption needs %4 px, has %5")
+                                     .arg(dialog->objectName(), control->objectName())
+                                     .arg(language)
+                                     .arg(needed)
+                                     .arg(room);
+            };
+            for (const QLabel* label : dialog->findChildren<QLabel*>()) {
+                if (label->text().trimmed().isEmpty() || !label->isVisibleTo(dialog) || label->wordWrap()
+                    || !label->pixmap().isNull())
+                    continue;
+                overflow(label, label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width());
+            }
+            for (const QAbstractButton* button : dialog->findChildren<QAbstractButton*>()) {
+                if (button->text().trimmed().isEmpty() || !button->isVisibleTo(dialog))
+                    continue;
+                const bool checkable = qobject_cast<const QCheckBox*>(button) || qobject_cast<const QRadioButton*>(button);
+                const int needed = checkable ? button->sizeHint().width()
+                                             : button->fontMetrics().horizontalAdvance(button->text());
+                overflow(button, needed, button->width());
+            }
+            dialog->close();
+            dialog->deleteLater();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_TRUE(overflows.isEmpty()) << overflows.join(QLatin1Char('\n')).toStdString();
+    EXPECT_GT(dialogCaptions, 3 * 10);
 }
 
 TEST_F(CaptionWidthTest, TheSkinsWindowsFontsAreDrawnWithTheirMetricTwins)
