@@ -4,10 +4,11 @@
 
 #include <memory>
 
-class QLocalServer;
 class QLockFile;
 
 namespace orvex {
+
+class LocalSocketServer;
 
 // One configurator per user and graphical session: the first start listens
 // on a local socket in the user's runtime folder, named after the session
@@ -46,7 +47,7 @@ Q_SIGNALS:
 private:
     QString m_serverName;
     std::unique_ptr<QLockFile> m_lock;
-    QLocalServer* m_server = nullptr;
+    LocalSocketServer* m_server = nullptr;
 };
 
 }  // namespace orvex

@@ -5,6 +5,7 @@ list(APPEND ORVEX71_GUI_SOURCES
   app/PageChrome.cpp
   app/LoadingForm.cpp
   app/SingleInstance.cpp
+  app/LocalSocketServer.cpp
 )
 list(APPEND ORVEX71_GUI_SOURCES
   app/Configurator.cpp

@@ -1,9 +1,17 @@
+#include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QUuid>
 
 #include <gtest/gtest.h>
 
 #include "app/SingleInstance.h"
+
+#include <cstring>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace orvex {
 namespace {
@@ -48,6 +56,38 @@ TEST(SingleInstanceTest, AnEndingInstanceNoLongerTakesStarts)
     ending.Release();
     SingleInstance next(key, QStringLiteral("xcb::0"));
     EXPECT_FALSE(next.HandOverToRunningInstance());
+}
+
+// A window that crashed leaves its socket file behind, with no one
+// listening: the next start neither hangs on it nor hands over to it, but
+// takes its place, and a start after that finds the new window.
+TEST(SingleInstanceTest, AStartTakesThePlaceOfACrashedInstancesSocket)
+{
+    const QString key = QStringLiteral("orvex71-test-") + QUuid::createUuid().toString(QUuid::Id128);
+    SingleInstance crashed(key, QStringLiteral("xcb::0"));
+    const QByteArray path = QFile::encodeName(crashed.ServerName());
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(size_t(path.size()), sizeof(address.sun_path));
+    std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+    const int left = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_EQ(::bind(left, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+    ::close(left);
+    ASSERT_TRUE(QFileInfo::exists(crashed.ServerName()));
+
+    SingleInstance next(key, QStringLiteral("xcb::0"));
+    EXPECT_FALSE(next.HandOverToRunningInstance());
+    QSignalSpy raised(&next, &SingleInstance::raiseRequested);
+    SingleInstance another(key, QStringLiteral("xcb::0"));
+    EXPECT_TRUE(another.HandOverToRunningInstance());
+    EXPECT_TRUE(raised.wait(5000));
+
+    // Only the owner may connect; an ended window leaves no socket.
+    EXPECT_EQ(QFileInfo(next.ServerName()).permissions() & (QFileDevice::ReadOther | QFileDevice::WriteOther |
+                                                           QFileDevice::ReadGroup | QFileDevice::WriteGroup),
+              QFileDevice::Permissions());
+    next.Release();
+    EXPECT_FALSE(QFileInfo::exists(next.ServerName()));
 }
 
 }  // namespace
