@@ -33,6 +33,14 @@ std::optional<sockaddr_un> AddressOf(const QString& path)
     return address;
 }
 
+// A folder of this user that no one else may enter or change.
+bool FolderIsPrivate(const QString& folder)
+{
+    struct stat status {};
+    return ::lstat(QFile::encodeName(folder).constData(), &status) == 0 && S_ISDIR(status.st_mode) &&
+           status.st_uid == ::getuid() && (status.st_mode & (S_IRWXG | S_IRWXO)) == 0;
+}
+
 class Descriptor {
 public:
     explicit Descriptor(int descriptor)
@@ -73,23 +81,35 @@ LocalSocketServer::~LocalSocketServer()
 bool LocalSocketServer::Listen(const QString& path)
 {
     Close();
-    // Bound in a folder of its own first and made the owner's only, then
-    // moved into place, so no one else can connect in between.
+    const std::optional<sockaddr_un> address = AddressOf(path);
+    if (!address)
+        return false;
+    // In a folder only the user may enter (the runtime folder) the socket is
+    // bound in place. Elsewhere it is bound in a folder of its own first,
+    // made the owner's only and then moved into place, so no one else can
+    // connect in between.
     const QString folder = QFileInfo(path).absolutePath();
-    QTemporaryDir staging(QDir(folder).filePath(QStringLiteral(".orvex71-XXXXXX")));
-    if (!staging.isValid())
-        return false;
-    const QString stagedPath = staging.filePath(QStringLiteral("s"));
-    const std::optional<sockaddr_un> staged = AddressOf(stagedPath);
-    if (!staged || !AddressOf(path))
-        return false;
+    std::optional<QTemporaryDir> staging;
+    sockaddr_un bindAddress = *address;
+    if (!FolderIsPrivate(folder)) {
+        staging.emplace(QDir(folder).filePath(QStringLiteral(".orvex71-XXXXXX")));
+        const std::optional<sockaddr_un> staged =
+            staging->isValid() ? AddressOf(staging->filePath(QStringLiteral("s"))) : std::nullopt;
+        if (!staged)
+            return false;
+        bindAddress = *staged;
+    } else {
+        // A socket an ended process left.
+        ::unlink(address->sun_path);
+    }
 
     Descriptor socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
-    if (socket.Get() < 0 || ::bind(socket.Get(), reinterpret_cast<const sockaddr*>(&*staged), sizeof(*staged)) != 0 ||
-        ::chmod(staged->sun_path, S_IRUSR | S_IWUSR) != 0 || ::listen(socket.Get(), 8) != 0)
+    if (socket.Get() < 0 ||
+        ::bind(socket.Get(), reinterpret_cast<const sockaddr*>(&bindAddress), sizeof(bindAddress)) != 0 ||
+        ::chmod(bindAddress.sun_path, S_IRUSR | S_IWUSR) != 0 || ::listen(socket.Get(), 8) != 0)
         return false;
     // Takes the place of a socket an ended process left, in one step.
-    if (::rename(staged->sun_path, QFile::encodeName(path).constData()) != 0)
+    if (staging && ::rename(bindAddress.sun_path, address->sun_path) != 0)
         return false;
 
     m_descriptor = socket.Release();

@@ -3,10 +3,10 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QGuiApplication>
-#include <QLockFile>
 #include <QStandardPaths>
 
 #include "app/LocalSocketServer.h"
+#include "config/FileLock.h"
 
 namespace orvex {
 namespace {
@@ -80,9 +80,9 @@ bool SingleInstance::HandOverToRunningInstance()
         return true;
 
     // The lock decides a race of two starts; the loser hands over.
-    m_lock = std::make_unique<QLockFile>(m_serverName + QStringLiteral(".lock"));
-    m_lock->setStaleLockTime(0);
-    if (!m_lock->tryLock(kConnectTimeoutMs))
+    // (A lock the kernel lets go when its holder ends, however it ends.)
+    m_lock = std::make_unique<FileLock>(m_serverName + QStringLiteral(".lock"));
+    if (!m_lock->Lock(kConnectTimeoutMs))
         return AskToRaise(m_serverName);
 
     m_server = new LocalSocketServer(this);
@@ -101,7 +101,7 @@ void SingleInstance::Release()
         m_server = nullptr;
     }
     if (m_lock)
-        m_lock->unlock();
+        m_lock->Unlock();
 }
 
 }  // namespace orvex

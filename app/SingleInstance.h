@@ -4,10 +4,9 @@
 
 #include <memory>
 
-class QLockFile;
-
 namespace orvex {
 
+class FileLock;
 class LocalSocketServer;
 
 // One configurator per user and graphical session: the first start listens
@@ -46,7 +45,7 @@ Q_SIGNALS:
 
 private:
     QString m_serverName;
-    std::unique_ptr<QLockFile> m_lock;
+    std::unique_ptr<FileLock> m_lock;
     LocalSocketServer* m_server = nullptr;
 };
 
