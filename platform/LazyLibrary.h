@@ -2,6 +2,8 @@
 
 #include <QLibrary>
 
+#include <optional>
+
 namespace orvex {
 
 // A desktop library that only some sessions use (gio on GNOME, XInput on
@@ -12,8 +14,10 @@ namespace orvex {
 // pointers of the types the library's own header declares:
 //   #define GIO_FUNCTIONS(F) F(g_free) F(g_settings_new_full)
 //   struct Gio { GIO_FUNCTIONS(ORVEX71_LAZY_POINTER) };
-//   #define RESOLVE(name) &&library.Resolve(gio.name, #name)
-//   const bool found = library.Load() GIO_FUNCTIONS(RESOLVE);
+//   const Gio* gio = OpenLazily<Gio>("gio-2.0", 0, [](LazyLibrary& library, Gio& found) {
+//   #define RESOLVE(name) &&library.Resolve(found.name, #name)
+//       return true GIO_FUNCTIONS(RESOLVE);
+//   });
 class LazyLibrary {
 public:
     LazyLibrary(const char* name, int majorVersion);
@@ -32,6 +36,22 @@ public:
 private:
     QLibrary m_library;
 };
+
+// The functions of a library, opened and looked up on the first call (once
+// per process, whichever thread calls first); nullptr when the library or one
+// of the functions is missing. resolveAll fills the functions in.
+template <typename Functions>
+const Functions* OpenLazily(const char* name, int majorVersion, bool (*resolveAll)(LazyLibrary&, Functions&))
+{
+    static const std::optional<Functions> opened = [&]() -> std::optional<Functions> {
+        static LazyLibrary library(name, majorVersion);
+        Functions found;
+        if (!library.Load() || !resolveAll(library, found))
+            return std::nullopt;
+        return found;
+    }();
+    return opened ? &*opened : nullptr;
+}
 
 }  // namespace orvex
 

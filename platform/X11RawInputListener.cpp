@@ -3,8 +3,6 @@
 #include <QGuiApplication>
 #include <QSocketNotifier>
 
-#include <optional>
-
 #include "platform/EvdevVirtualKeys.h"
 #include "platform/LazyLibrary.h"
 #include "platform/QtVirtualKeys.h"
@@ -26,16 +24,11 @@ struct XInput2 {
 // XInput2's functions, or nullptr where libXi is not installed.
 const XInput2* OpenXInput2()
 {
-    static const std::optional<XInput2> xi = []() -> std::optional<XInput2> {
-        static LazyLibrary library("Xi", 6);
-        XInput2 functions;
-#define ORVEX71_RESOLVE(name) &&library.Resolve(functions.name, #name)
-        if (!(library.Load() ORVEX71_XI_FUNCTIONS(ORVEX71_RESOLVE)))
-            return std::nullopt;
+    return OpenLazily<XInput2>("Xi", 6, [](LazyLibrary& library, XInput2& found) {
+#define ORVEX71_RESOLVE(name) &&library.Resolve(found.name, #name)
+        return true ORVEX71_XI_FUNCTIONS(ORVEX71_RESOLVE);
 #undef ORVEX71_RESOLVE
-        return functions;
-    }();
-    return xi ? &*xi : nullptr;
+    });
 }
 
 // The raw button numbers of the buttons a macro can press: 1 left,

@@ -6,8 +6,6 @@
 
 #include <gio/gio.h>
 
-#include <optional>
-
 #include "platform/pointer/DesktopPointerMappings.h"
 #include "platform/LazyLibrary.h"
 #include "platform/pointer/PointerBackend.h"
@@ -37,16 +35,11 @@ struct Gio {
 // gio's functions, or nullptr where gio is not installed.
 const Gio* OpenGio()
 {
-    static const std::optional<Gio> gio = []() -> std::optional<Gio> {
-        static LazyLibrary library("gio-2.0", 0);
-        Gio functions;
-#define ORVEX71_RESOLVE(name) &&library.Resolve(functions.name, #name)
-        if (!(library.Load() ORVEX71_GIO_FUNCTIONS(ORVEX71_RESOLVE)))
-            return std::nullopt;
+    return OpenLazily<Gio>("gio-2.0", 0, [](LazyLibrary& library, Gio& found) {
+#define ORVEX71_RESOLVE(name) &&library.Resolve(found.name, #name)
+        return true ORVEX71_GIO_FUNCTIONS(ORVEX71_RESOLVE);
 #undef ORVEX71_RESOLVE
-        return functions;
-    }();
-    return gio ? &*gio : nullptr;
+    });
 }
 
 constexpr char kMouseSchema[] = "org.gnome.desktop.peripherals.mouse";
