@@ -29,18 +29,11 @@ file(GLOB ORVEX71_SKIN_FILES CONFIGURE_DEPENDS
 if(ORVEX71_SKIN_FILES)
   set(ORVEX71_PACKED_DIR ${CMAKE_BINARY_DIR}/packed)
   set(ORVEX71_PACKED_SKIN ${ORVEX71_PACKED_DIR}/skin/index)
-  # The large pictures (window and page backgrounds) go in uncompressed: they
-  # are drawn straight from the program's bytes, with no unpacking at all.
-  set(ORVEX71_PACKED_LARGE)
   foreach(picture ${ORVEX71_SKIN_FILES})
     get_filename_component(name ${picture} NAME_WE)
-    if(name MATCHES "Back")
-      list(APPEND ORVEX71_PACKED_LARGE ${ORVEX71_PACKED_DIR}/skin/${name}.argb)
-    else()
-      list(APPEND ORVEX71_PACKED_SKIN ${ORVEX71_PACKED_DIR}/skin/${name}.argb)
-    endif()
+    list(APPEND ORVEX71_PACKED_SKIN ${ORVEX71_PACKED_DIR}/skin/${name}.argb)
   endforeach()
-  add_custom_command(OUTPUT ${ORVEX71_PACKED_SKIN} ${ORVEX71_PACKED_LARGE}
+  add_custom_command(OUTPUT ${ORVEX71_PACKED_SKIN}
     COMMAND orvex71_pack_pictures ${ORVEX71_PACKED_DIR}/skin ${ORVEX71_SKIN_FILES}
     DEPENDS orvex71_pack_pictures ${ORVEX71_SKIN_FILES}
     COMMENT "Packing the skin pictures"
@@ -49,13 +42,6 @@ if(ORVEX71_SKIN_FILES)
     PREFIX "/"
     BASE "${ORVEX71_PACKED_DIR}"
     FILES ${ORVEX71_PACKED_SKIN})
-  if(ORVEX71_PACKED_LARGE)
-    qt_add_resources(orvex71_gui orvex71_skin_large
-      PREFIX "/"
-      BASE "${ORVEX71_PACKED_DIR}"
-      OPTIONS --no-compress
-      FILES ${ORVEX71_PACKED_LARGE})
-  endif()
 endif()
 
 add_executable(orvex71 app/main.cpp)

@@ -3,7 +3,6 @@
 // colour exactly as a mask drawn from that colour would outline them.
 #include <QBitmap>
 #include <QPainter>
-#include <QResource>
 
 #include <gtest/gtest.h>
 
@@ -48,24 +47,6 @@ TEST(SkinPicturesUseTest, PicturesAreSharedAndSizedWithoutUnpacking)
     EXPECT_EQ(SkinPictureSize(QStringLiteral("WebS_02")), QSize(200, 66));
     EXPECT_THROW(SkinPictureSize(QStringLiteral("Bar1_e")), ResourceError);
     EXPECT_THROW(SkinPixmap(QStringLiteral("Bar1_e")), ResourceError);
-}
-
-// The window and page backgrounds are built in uncompressed and drawn from
-// the program's own bytes: no unpacking, no copy, however often drawn.
-TEST(SkinPicturesUseTest, LargePicturesAreDrawnFromTheProgramsBytes)
-{
-    for (const char* name : {"L1_BackGround", "L1_Back1", "L3_Back4"}) {
-        const QResource resource(QStringLiteral(":/skin/%1.argb").arg(QLatin1String(name)));
-        ASSERT_TRUE(resource.isValid()) << name;
-        EXPECT_EQ(resource.compressionAlgorithm(), QResource::NoCompression) << name;
-        const QPixmap picture = SkinPixmap(QLatin1String(name));
-        QImage target(picture.size(), QImage::Format_ARGB32_Premultiplied);
-        QPainter(&target).drawPixmap(0, 0, picture);
-        const auto* pixels = picture.toImage().constBits();
-        EXPECT_GE(pixels, resource.data()) << name;
-        EXPECT_LT(pixels, resource.data() + resource.size()) << name;
-        EXPECT_EQ(target.pixel(5, 5), picture.toImage().pixel(5, 5)) << name;
-    }
 }
 
 TEST(SkinPicturesUseTest, PackingKeepsEveryPixel)

@@ -56,14 +56,9 @@ QImage UnpackPicture(QByteArray packed)
     if (width == 0 || height == 0 || width > 16384 || height > 16384 ||
         packed.size() != kHeaderSize + qsizetype(width) * height * 4)
         return {};
-    // The image keeps the bytes alive and reads them where they are: moving
-    // them keeps their buffer, and bytes that are the program's own (a
-    // picture built in uncompressed) are never copied. Pixels are read as
-    // 32-bit words, so bytes out of that alignment are copied once.
-    if (quintptr(packed.constData()) % alignof(quint32) != 0)
-        packed = QByteArray(packed.constData(), packed.size());
+    // The image keeps the bytes alive; moving them keeps their buffer.
     auto* owner = new QByteArray(std::move(packed));
-    return QImage(reinterpret_cast<const uchar*>(owner->constData()) + kHeaderSize, int(width), int(height),
+    return QImage(reinterpret_cast<uchar*>(owner->data()) + kHeaderSize, int(width), int(height),
                   qsizetype(width) * 4, format, ReleasePacked, owner);
 }
 
