@@ -3,10 +3,10 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QGuiApplication>
-#include <QLocalServer>
-#include <QLocalSocket>
-#include <QLockFile>
 #include <QStandardPaths>
+
+#include "app/LocalSocketServer.h"
+#include "config/FileLock.h"
 
 namespace orvex {
 namespace {
@@ -16,14 +16,7 @@ const char kRaiseRequest[] = "raise\n";
 
 bool AskToRaise(const QString& serverName)
 {
-    QLocalSocket socket;
-    socket.connectToServer(serverName);
-    if (!socket.waitForConnected(kConnectTimeoutMs))
-        return false;
-    socket.write(kRaiseRequest);
-    socket.waitForBytesWritten(kConnectTimeoutMs);
-    socket.disconnectFromServer();
-    return true;
+    return SendToLocalSocket(serverName, kRaiseRequest, kConnectTimeoutMs);
 }
 
 // ":0.0" and ":0" are the same X display.
@@ -87,36 +80,28 @@ bool SingleInstance::HandOverToRunningInstance()
         return true;
 
     // The lock decides a race of two starts; the loser hands over.
-    m_lock = std::make_unique<QLockFile>(m_serverName + QStringLiteral(".lock"));
-    m_lock->setStaleLockTime(0);
-    if (!m_lock->tryLock(kConnectTimeoutMs))
+    // (A lock the kernel lets go when its holder ends, however it ends.)
+    m_lock = std::make_unique<FileLock>(m_serverName + QStringLiteral(".lock"));
+    if (!m_lock->Lock(kConnectTimeoutMs))
         return AskToRaise(m_serverName);
 
-    QLocalServer::removeServer(m_serverName);
-    m_server = new QLocalServer(this);
-    m_server->setSocketOptions(QLocalServer::UserAccessOption);
-    connect(m_server, &QLocalServer::newConnection, this, [this] {
-        while (QLocalSocket* socket = m_server->nextPendingConnection()) {
-            connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-                if (socket->readAll().startsWith("raise"))
-                    Q_EMIT raiseRequested();
-            });
-            connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        }
+    m_server = new LocalSocketServer(this);
+    connect(m_server, &LocalSocketServer::messageReceived, this, [this](const QByteArray& message) {
+        if (message.startsWith("raise"))
+            Q_EMIT raiseRequested();
     });
-    m_server->listen(m_serverName);
+    m_server->Listen(m_serverName);
     return false;
 }
 
 void SingleInstance::Release()
 {
     if (m_server) {
-        m_server->close();
         delete m_server;
         m_server = nullptr;
     }
     if (m_lock)
-        m_lock->unlock();
+        m_lock->Unlock();
 }
 
 }  // namespace orvex

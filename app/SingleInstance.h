@@ -4,10 +4,10 @@
 
 #include <memory>
 
-class QLocalServer;
-class QLockFile;
-
 namespace orvex {
+
+class FileLock;
+class LocalSocketServer;
 
 // One configurator per user and graphical session: the first start listens
 // on a local socket in the user's runtime folder, named after the session
@@ -45,8 +45,8 @@ Q_SIGNALS:
 
 private:
     QString m_serverName;
-    std::unique_ptr<QLockFile> m_lock;
-    QLocalServer* m_server = nullptr;
+    std::unique_ptr<FileLock> m_lock;
+    LocalSocketServer* m_server = nullptr;
 };
 
 }  // namespace orvex

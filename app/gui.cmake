@@ -5,6 +5,7 @@ list(APPEND ORVEX71_GUI_SOURCES
   app/PageChrome.cpp
   app/LoadingForm.cpp
   app/SingleInstance.cpp
+  app/LocalSocketServer.cpp
 )
 list(APPEND ORVEX71_GUI_SOURCES
   app/Configurator.cpp
@@ -17,7 +18,10 @@ list(APPEND ORVEX71_GUI_SOURCES
   app/DeviceThread.cpp
   app/DeviceController.cpp
 )
-list(APPEND ORVEX71_GUI_SOURCES app/FirstPaintProbe.cpp app/DeferredStart.cpp)
+list(APPEND ORVEX71_GUI_SOURCES app/FirstPaintProbe.cpp app/DeferredStart.cpp app/FontWarmUp.cpp)
+# Qt Gui loads fontconfig anyway; the start reads its configuration early.
+pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
+list(APPEND ORVEX71_GUI_LINK_LIBRARIES PkgConfig::FONTCONFIG)
 list(APPEND ORVEX71_GUI_SOURCES app/MacroNaming.cpp)
 list(APPEND ORVEX71_GUI_SOURCES
   app/WindowDrag.cpp

@@ -7,6 +7,7 @@
 #include "app/Configurator.h"
 #include "app/DeviceController.h"
 #include "app/FirstPaintProbe.h"
+#include "app/FontWarmUp.h"
 #include "app/MainWindow.h"
 #include "app/SingleInstance.h"
 #include "app/WindowController.h"
@@ -27,6 +28,7 @@ int main(int argc, char** argv)
         return 0;
     }
 
+    orvex::FontWarmUp fonts;
     QApplication application(argc, argv);
     // No application display name: Qt would append it to every window and
     // message box caption, which are exactly the program's own.
@@ -65,6 +67,7 @@ int main(int argc, char** argv)
     // Once the window is closed, a new start opens its own window rather
     // than handing over to this ending process.
     QObject::connect(&application, &QCoreApplication::aboutToQuit, &instance, &orvex::SingleInstance::Release);
+    fonts.Wait();
     controller.Start();
     device.Start();
     // Installed last, so it takes the first frame before the rest of the

@@ -11,7 +11,7 @@ endforeach()
 include(${CMAKE_SOURCE_DIR}/platform/pointer/pointer.cmake)
 
 add_library(orvex71_gui STATIC ${ORVEX71_GUI_SOURCES})
-target_link_libraries(orvex71_gui PUBLIC orvex71_core orvex71_pointer Qt6::Widgets Qt6::Gui Qt6::Network
+target_link_libraries(orvex71_gui PUBLIC orvex71_core orvex71_pointer Qt6::Widgets Qt6::Gui
   ${ORVEX71_GUI_LINK_LIBRARIES})
 target_compile_definitions(orvex71_gui PRIVATE ${ORVEX71_GUI_DEFINITIONS})
 if(TARGET orvex71_device)

@@ -4,6 +4,7 @@
 #include <QSocketNotifier>
 
 #include "platform/EvdevVirtualKeys.h"
+#include "platform/LazyLibrary.h"
 #include "platform/QtVirtualKeys.h"
 
 // Xlib last: its macros (None, KeyPress, Bool ...) clash with Qt's names.
@@ -12,6 +13,23 @@
 
 namespace orvex {
 namespace {
+
+// libXi is opened when a listener is first made on X11, not at every start.
+#define ORVEX71_XI_FUNCTIONS(F) F(XIQueryVersion) F(XISelectEvents)
+
+struct XInput2 {
+    ORVEX71_XI_FUNCTIONS(ORVEX71_LAZY_POINTER)
+};
+
+// XInput2's functions, or nullptr where libXi is not installed.
+const XInput2* OpenXInput2()
+{
+    return OpenLazily<XInput2>("Xi", 6, [](LazyLibrary& library, XInput2& found) {
+#define ORVEX71_RESOLVE(name) &&library.Resolve(found.name, #name)
+        return true ORVEX71_XI_FUNCTIONS(ORVEX71_RESOLVE);
+#undef ORVEX71_RESOLVE
+    });
+}
 
 // The raw button numbers of the buttons a macro can press: 1 left,
 // 2 middle, 3 right, 8 back (XBUTTON1), 9 forward (XBUTTON2). 4 .. 7 are
@@ -34,6 +52,9 @@ std::unique_ptr<X11RawInputListener> X11RawInputListener::Create(QObject* parent
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         return nullptr;
+    const XInput2* xi = OpenXInput2();
+    if (!xi)
+        return nullptr;
     Display* display = XOpenDisplay(nullptr);
     if (!display)
         return nullptr;
@@ -44,7 +65,7 @@ std::unique_ptr<X11RawInputListener> X11RawInputListener::Create(QObject* parent
     int minor = 2;
     // Raw events reach the root window whatever grabs are active from 2.1 on.
     if (!XQueryExtension(display, "XInputExtension", &opcode, &firstEvent, &firstError) ||
-        XIQueryVersion(display, &major, &minor) != Success || major < 2 || (major == 2 && minor < 1)) {
+        xi->XIQueryVersion(display, &major, &minor) != Success || major < 2 || (major == 2 && minor < 1)) {
         XCloseDisplay(display);
         return nullptr;
     }
@@ -88,7 +109,7 @@ void X11RawInputListener::SelectRawEvents(bool on)
     mask.deviceid = XIAllMasterDevices;
     mask.mask_len = sizeof(bits);
     mask.mask = bits;
-    XISelectEvents(m_display, DefaultRootWindow(m_display), &mask, 1);
+    OpenXInput2()->XISelectEvents(m_display, DefaultRootWindow(m_display), &mask, 1);
     XSync(m_display, False);
     // XSync may have queued events without the socket telling again.
     ReadEvents();

@@ -1,9 +1,10 @@
 #include "device/sim/SimFault.h"
 
-#include <QRegularExpression>
+#include <QString>
 #include <QStringList>
 
 #include <algorithm>
+#include <utility>
 
 namespace orvex {
 
@@ -27,11 +28,29 @@ bool IsFlagName(const QString& piece)
 
 // Splits into items; a piece that is neither "name=value" nor a flag
 // continues the value before it ("identity=3,7", "keys=1@0,0@50").
+// The parts of text between runs of ';' and white space. (No regular
+// expression: compiling one costs every simulated start of the window.)
+QStringList Segments(const QString& text)
+{
+    QStringList segments;
+    QString current;
+    for (const QChar c : text) {
+        if (c == QLatin1Char(';') || c.isSpace()) {
+            if (!current.isEmpty())
+                segments << std::exchange(current, QString());
+        } else {
+            current += c;
+        }
+    }
+    if (!current.isEmpty())
+        segments << current;
+    return segments;
+}
+
 std::optional<std::vector<Item>> SplitItems(const QString& text, QString* error)
 {
     std::vector<Item> items;
-    static const QRegularExpression kSeparators(QStringLiteral("[;\\s]+"));
-    for (const QString& segment : text.split(kSeparators, Qt::SkipEmptyParts)) {
+    for (const QString& segment : Segments(text)) {
         const QStringList pieces = segment.split(QLatin1Char(','));
         for (const QString& rawPiece : pieces) {
             const QString piece = rawPiece.trimmed();

@@ -135,7 +135,11 @@ TEST_F(MacroRecordEndToEnd, RecordStopShowStoreAssignApply)
     ASSERT_TRUE(WaitFor([&] { return page.Recording().Active(); }));
     if (!page.Recording().Listener()->SeesOtherWindows()) {
         ClickOn(Find(QStringLiteral("Btn_Start")));
+#ifdef ORVEX71_HAVE_XINPUT2
+        FAIL() << "built with XInput2, but the recorder could not open libXi";
+#else
         GTEST_SKIP() << "built without XInput2 (libxi): the recorder hears only its own window";
+#endif
     }
     // Ctrl+C, A, and two buttons clicked on the locked step list.
     input.Key(QStringLiteral("Control_L"), true);

@@ -8,6 +8,10 @@ if(TARGET orvex71_gui AND TARGET orvex71_device)
       ${CMAKE_CURRENT_LIST_DIR}/macro_record_e2e_test.cpp
       ${CMAKE_CURRENT_LIST_DIR}/XServerInput.cpp)
     target_link_libraries(orvex71_macro_record_e2e PRIVATE orvex71_gui Qt6::Test GTest::gtest PkgConfig::XTEST)
+    if(XINPUT2_FOUND)
+      # The recorder then must hear the X server (libXi is opened at run time).
+      target_compile_definitions(orvex71_macro_record_e2e PRIVATE ORVEX71_HAVE_XINPUT2)
+    endif()
     add_test(NAME macro_record_e2e
              COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/run_macro_record_e2e.sh $<TARGET_FILE:orvex71_macro_record_e2e>)
   else()

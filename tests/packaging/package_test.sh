@@ -46,7 +46,7 @@ if grep -E '_tests$|bench|orvex71_make|orvex71_skin' "$work/contents"; then fail
 echo "== dependencies"
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "$depends"
-for package in libqt6widgets6 libhidapi-hidraw0 libc6 fonts-liberation fonts-wqy-microhei qt6-qpa-plugins; do
+for package in libqt6widgets6 libhidapi-hidraw0 libc6 fonts-liberation fonts-wqy-microhei qt6-qpa-plugins libglib2.0-0 libxi6; do
   [[ "$depends" == *"$package"* ]] || fail "Depends lacks $package"
 done
 
