@@ -5,6 +5,7 @@ list(APPEND ORVEX71_GUI_SOURCES
   ui/widgets/ControlTable.cpp
   ui/widgets/SkinPicture.cpp
   ui/widgets/SkinLabel.cpp
+  ui/widgets/SkinControl.cpp
   ui/widgets/AccessibleControl.cpp
 )
 list(APPEND ORVEX71_GUI_SOURCES

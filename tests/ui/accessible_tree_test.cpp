@@ -14,6 +14,7 @@
 #include "macro/widgets/StepValueDialog.h"
 #include "perf/widgets/ColourChoiceDialog.h"
 #include "ui/widgets/AccessibleControl.h"
+#include "ui/widgets/SkinControl.h"
 
 namespace orvex::testing {
 namespace {
@@ -64,12 +65,9 @@ void Walk(QAccessibleInterface* node, QList<Nameless>& found, int depth = 0)
     const QString objectName = object ? object->objectName() : QString();
     if (Operable(node->role()) && name.isEmpty())
         found.push_back({objectName, QStringLiteral("role %1 without a name").arg(int(node->role()))});
-    if (auto* label = qobject_cast<SkinLabel*>(object); label && label->HasClickHandler() && label->isVisible()
-                                                         && ControlRole(label) == QAccessible::NoRole)
-        found.push_back({objectName, QStringLiteral("clickable, but not marked with a role")});
-    if (auto* picture = qobject_cast<SkinPicture*>(object); picture && picture->HasClickHandler()
-                                                             && picture->isVisible()
-                                                             && ControlRole(picture) == QAccessible::NoRole)
+    if (auto* control = qobject_cast<SkinControl*>(object); control && control->HasClickHandler()
+                                                             && control->isVisible()
+                                                             && ControlRole(control) == QAccessible::NoRole)
         found.push_back({objectName, QStringLiteral("clickable, but not marked with a role")});
     for (int i = 0; i < node->childCount(); ++i)
         Walk(node->child(i), found, depth + 1);
