@@ -10,35 +10,24 @@ std::unique_ptr<PointerBackend> PointerSettingsApplier::DesktopBackend()
 PointerSettingsApplier::PointerSettingsApplier(BackendFactory factory, QObject* parent)
     : QObject(parent)
 {
-    m_thread.setObjectName(QStringLiteral("PointerSettings"));
-    m_worker = new QObject;
-    m_worker->moveToThread(&m_thread);
-    connect(&m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
-    m_thread.start();
     // Opening a desktop's settings may touch the session bus or an X
     // display: done on the thread too.
-    Post([this, factory = std::move(factory)] {
+    m_tasks.Post([this, factory = std::move(factory)] {
         m_backend = factory ? factory() : nullptr;
         const bool available = m_backend != nullptr;
         const QString name = available ? m_backend->Name() : QString();
-        QMetaObject::invokeMethod(this, [this, available, name] {
+        m_tasks.ToOwner([this, available, name] {
             m_hasBackend = available;
             Q_EMIT backendChosen(available, name);
-        }, Qt::QueuedConnection);
+        });
     });
 }
 
 PointerSettingsApplier::~PointerSettingsApplier()
 {
     // The backend ends on its own thread, after every task posted before.
-    QMetaObject::invokeMethod(m_worker, [this] { m_backend.reset(); }, Qt::BlockingQueuedConnection);
-    m_thread.quit();
-    m_thread.wait();
-}
-
-void PointerSettingsApplier::Post(std::function<void()> task)
-{
-    QMetaObject::invokeMethod(m_worker, std::move(task), Qt::QueuedConnection);
+    m_tasks.Post([this] { m_backend.reset(); });
+    m_tasks.Stop();
 }
 
 void PointerSettingsApplier::Apply(const PointerValues& values)
@@ -50,7 +39,7 @@ void PointerSettingsApplier::Apply(const PointerValues& values)
         m_pending = values;
     }
     if (!posted)
-        Post([this] { ApplyPending(); });
+        m_tasks.Post([this] { ApplyPending(); });
 }
 
 void PointerSettingsApplier::ApplyPending()
@@ -62,14 +51,14 @@ void PointerSettingsApplier::ApplyPending()
     }
     if (values && m_backend)
         m_backend->Apply(*values);
-    QMetaObject::invokeMethod(this, [this] { Q_EMIT applied(); }, Qt::QueuedConnection);
+    m_tasks.ToOwner([this] { Q_EMIT applied(); });
 }
 
 void PointerSettingsApplier::RequestRead()
 {
-    Post([this] {
+    m_tasks.Post([this] {
         const FoundPointerValues found = m_backend ? m_backend->Read() : FoundPointerValues{};
-        QMetaObject::invokeMethod(this, [this, found] { Q_EMIT desktopRead(found); }, Qt::QueuedConnection);
+        m_tasks.ToOwner([this, found] { Q_EMIT desktopRead(found); });
     });
 }
 

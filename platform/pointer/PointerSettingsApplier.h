@@ -1,13 +1,13 @@
 #pragma once
 
 #include <QObject>
-#include <QThread>
 
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
 
+#include "platform/TaskThread.h"
 #include "platform/pointer/PointerBackend.h"
 
 namespace orvex {
@@ -44,15 +44,13 @@ Q_SIGNALS:
     void applied();
 
 private:
-    void Post(std::function<void()> task);
     void ApplyPending();
 
-    QThread m_thread;
-    QObject* m_worker = nullptr;  // lives on m_thread
-    std::unique_ptr<PointerBackend> m_backend;  // used on m_thread only
+    std::unique_ptr<PointerBackend> m_backend;  // used on m_tasks' thread only
     std::mutex m_pendingLock;
     std::optional<PointerValues> m_pending;
     std::optional<bool> m_hasBackend;
+    TaskThread m_tasks{"PointerSettings"};
 };
 
 }  // namespace orvex

@@ -13,6 +13,7 @@ add_library(orvex71_pointer STATIC
   ${CMAKE_CURRENT_LIST_DIR}/X11PointerBackend.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PointerSettingsApplier.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../LazyLibrary.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../TaskThread.cpp
 )
 # gio is opened at run time, when GNOME's settings are first reached: only
 # its headers here. libX11 is loaded by Qt's own platform pieces anyway.
