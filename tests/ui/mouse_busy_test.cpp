@@ -1,7 +1,9 @@
 // The window and another program (orvex71ctl) on one mouse: whoever holds
 // the mouse's lock talks to it; the window says the mouse is busy and
 // changes nothing.
+#include <QDeadlineTimer>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "DeviceWindowFixture.h"
 #include "config/FactoryImages.h"
@@ -36,13 +38,27 @@ protected:
 
     QString BusyText() const { return state->Text(QStringLiteral("Str900")); }
 
+    // The other program takes the mouse. The window's supervision timer may
+    // be in a step of its own that holds the mouse for a moment: the other
+    // program waits it out, as orvex71ctl does. From then on nothing reaches
+    // the mouse from the window, and the log starts empty.
+    void OtherProgramTakesTheMouse()
+    {
+        QDeadlineTimer patience(5000);
+        while (!other->TryAcquire()) {
+            ASSERT_FALSE(patience.hasExpired()) << "the window kept the mouse";
+            QTest::qWait(5);
+        }
+        Mouse().Log().Clear();
+    }
+
     QTemporaryDir m_folder;
     std::unique_ptr<DeviceLock> other;  // the other program's hold on the mouse
 };
 
 TEST_F(MouseBusy, TheSearchWaitsWhileAnotherProgramHasTheMouse)
 {
-    ASSERT_TRUE(other->TryAcquire());
+    OtherProgramTakesTheMouse();
     Supervise();
     EXPECT_FALSE(device->DeviceOpen());
     EXPECT_EQ(Mouse().Log().CountSets(), 0) << "nothing was sent to the mouse";
@@ -68,9 +84,7 @@ TEST_F(MouseBusy, ButtonsSayTheMouseIsBusyAndChangeNothing)
     SettingsModel settings = state->Settings();
     settings.fireInterval = 20;
     state->SetSettings(settings);
-    Mouse().Log().Clear();
-
-    ASSERT_TRUE(other->TryAcquire());
+    OtherProgramTakesTheMouse();
     for (const char* button : {"Btn_Apply_1", "Btn_Read_2", "Btn_Confirm1_3", "Btn_Confirm2_1"}) {
         Click(QLatin1String(button));
         QCoreApplication::processEvents();
@@ -96,8 +110,7 @@ TEST_F(MouseBusy, ButtonsSayTheMouseIsBusyAndChangeNothing)
 TEST_F(MouseBusy, AFlowThatFindsTheMouseTakenSendsNothing)
 {
     ConnectMouse();
-    Mouse().Log().Clear();
-    ASSERT_TRUE(other->TryAcquire());
+    OtherProgramTakesTheMouse();
     AndWait([this] { device->DefaultButton(); });
     EXPECT_EQ(MessageTexts(), QStringList{BusyText()});
     EXPECT_EQ(Mouse().Log().CountSets(), 0);
