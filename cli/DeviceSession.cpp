@@ -11,6 +11,10 @@
 namespace orvex::cli {
 namespace {
 
+// Longer than a supervision step of the window holds the mouse, far shorter
+// than any transfer.
+constexpr int kMomentaryHoldWaitMs = 1500;
+
 QString Hex4(quint32 value)
 {
     return QString::number(value, 16).rightJustified(4, QLatin1Char('0'));
@@ -78,8 +82,10 @@ std::unique_ptr<DeviceSession> DeviceSession::Create(const CliArguments& argumen
         return nullptr;
     }
     // Held for the whole run: nothing of another program's transfer comes in
-    // between the search, the check and this command's transfers.
-    if (!session->m_backend->Lock().TryAcquire()) {
+    // between the search, the check and this command's transfers. The
+    // window's supervision holds the mouse for a moment every few seconds;
+    // that is waited out, a transfer of another program is not.
+    if (!session->m_backend->Lock().Acquire(kMomentaryHoldWaitMs)) {
         exitCode = kExitNoMouse;
         error = FlowResultText(FlowResult::DeviceBusy);
         return nullptr;

@@ -20,6 +20,8 @@ public:
 
     /// Takes the lock unless another program holds it; never waits.
     bool TryAcquire() { return m_lock.TryLock(); }
+    /// Takes the lock, waiting up to waitMs for another program to let go.
+    bool Acquire(int waitMs) { return m_lock.Lock(waitMs); }
     /// Lets the lock go (nothing when it is not held).
     void Release() { m_lock.Unlock(); }
     bool Held() const { return m_lock.Held(); }

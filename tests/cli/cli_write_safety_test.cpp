@@ -163,5 +163,21 @@ TEST_F(CliWriteSafetyTest, AMouseAnotherProgramIsUsingIsBusy)
     EXPECT_EQ(Eeprom(), ImageBytes(LoadFactoryImage(3)));
 }
 
+// The window's supervision holds the mouse for a moment every few seconds:
+// a command that starts in such a moment waits it out and runs.
+TEST_F(CliWriteSafetyTest, AMomentaryHoldIsWaitedOut)
+{
+    DeviceLock window(DeviceLock::SimulationKey(SimFile()));
+    ASSERT_TRUE(window.TryAcquire());
+    QProcess run;
+    run.setWorkingDirectory(m_home.path());
+    run.start(QStringLiteral(ORVEX71CTL_PATH), Simulated({QStringLiteral("show")}));
+    ASSERT_TRUE(run.waitForStarted());
+    run.waitForFinished(300);
+    window.Release();
+    ASSERT_TRUE(run.waitForFinished(60000));
+    EXPECT_EQ(run.exitCode(), 0) << run.readAllStandardError().constData();
+}
+
 }  // namespace
 }  // namespace orvex
