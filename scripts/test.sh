@@ -36,7 +36,9 @@ case "$sanitize" in
     ;;
   thread)
     export ORVEX71_BUILD_DIR=build-tsan
-    export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:suppressions=$PWD/scripts/sanitizers/tsan.supp
+    # Qt and glib are not built for the thread checker: what they do inside
+    # themselves (the painter's pooled threads, their event queues) is theirs.
+    export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:ignore_noninstrumented_modules=1:suppressions=$PWD/scripts/sanitizers/tsan.supp
     scripts/build.sh -DORVEX71_SANITIZE=thread -DORVEX71_BUILD_BENCH=OFF -DORVEX71_BUILD_TOOLS=OFF
     # The device layer with its key poller thread, and the window whose flows
     # run on its device thread.
