@@ -43,6 +43,6 @@ case "$sanitize" in
     # The device layer with its key poller thread, and the window whose flows
     # run on its device thread.
     ctest --test-dir build-tsan --output-on-failure -j2 \
-      -R '^(KeyPoller|DeviceLink|DeviceLock|ExclusiveAccess|Supervision|SimulatedMouse|DeviceWindow|EngineerWiring|MouseBusy)'
+      -R '^(KeyPoller|DeviceLink|DeviceLock|ExclusiveAccess|Supervision|SimulatedMouse|DeviceWindow|EngineerWiring|MouseBusy|PointerSettingsApplier)'
     ;;
 esac
