@@ -4,15 +4,10 @@
 #include <QMessageBox>
 #include <QRegularExpression>
 
+#include "SmallDialogs.h"
 #include "WindowFixture.h"
 #include "app/LoadingForm.h"
 #include "app/Messages.h"
-#include "keys/widgets/AssemblyKeyDialog.h"
-#include "macro/widgets/MacroNameDialog.h"
-#include "macro/widgets/StepDelayDialog.h"
-#include "macro/widgets/StepKeyDialog.h"
-#include "macro/widgets/StepValueDialog.h"
-#include "perf/widgets/ColourChoiceDialog.h"
 #include "ui/widgets/AccessibleControl.h"
 #include "ui/widgets/SkinControl.h"
 
@@ -170,14 +165,7 @@ TEST_F(AccessibleTreeTest, EverySmallDialogIsNamedAndClosesWithEscape)
 {
     for (int language : {1, 3}) {
         controller->SwitchLanguage(language);
-        const QList<DialogFrame*> dialogs = {
-            new AssemblyKeyDialog(language, window.get()),
-            new MacroNameDialog(language, window.get()),
-            new ColourChoiceDialog(language, window.get()),
-            new StepKeyDialog(StepEditKind::KeyPress, language, window.get()),
-            new StepDelayDialog(language, window.get()),
-            new StepValueDialog(StepEditKind::MoveX, language, window.get()),
-        };
+        const QList<DialogFrame*> dialogs = EverySmallDialog(language, window.get());
         for (DialogFrame* dialog : dialogs) {
             dialog->Open();
             const QList<Nameless> nameless = NamelessIn(dialog);

@@ -3,14 +3,9 @@
 #include <QFontInfo>
 #include <QRadioButton>
 
+#include "SmallDialogs.h"
 #include "WindowFixture.h"
 #include "app/SkinnedPage.h"
-#include "keys/widgets/AssemblyKeyDialog.h"
-#include "macro/widgets/MacroNameDialog.h"
-#include "macro/widgets/StepDelayDialog.h"
-#include "macro/widgets/StepKeyDialog.h"
-#include "macro/widgets/StepValueDialog.h"
-#include "perf/widgets/ColourChoiceDialog.h"
 
 namespace orvex::testing {
 namespace {
@@ -101,14 +96,7 @@ TEST_F(CaptionWidthTest, EveryCaptionOfTheSmallDialogsFitsInEveryLanguage)
     int dialogCaptions = 0;
     for (int language : {1, 2, 3}) {
         controller->SwitchLanguage(language);
-        const QList<DialogFrame*> dialogs = {
-            new AssemblyKeyDialog(language, window.get()),
-            new MacroNameDialog(language, window.get()),
-            new ColourChoiceDialog(language, window.get()),
-            new StepKeyDialog(StepEditKind::KeyPress, language, window.get()),
-            new StepDelayDialog(language, window.get()),
-            new StepValueDialog(StepEditKind::MoveX, language, window.get()),
-        };
+        const QList<DialogFrame*> dialogs = EverySmallDialog(language, window.get());
         for (DialogFrame* dialog : dialogs) {
             dialog->Open();
             const auto overflow = [&](const QWidget* control, int needed, int room) {
