@@ -23,14 +23,21 @@ class WindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        window = std::make_unique<MainWindow>(false);
-        state = std::make_unique<Configurator>();
-        controller = std::make_unique<WindowController>(*window, *state);
-        controller->Start();
+        BuildWindow();
         window->show();
         // The parts built after the first frame, built now.
         controller->FinishStart();
         CloseMessages();
+    }
+
+    // The window, its state and controller, through the start's first part
+    // (what the first frame shows).
+    void BuildWindow()
+    {
+        window = std::make_unique<MainWindow>(false);
+        state = std::make_unique<Configurator>();
+        controller = std::make_unique<WindowController>(*window, *state);
+        controller->Start();
     }
 
     void TearDown() override

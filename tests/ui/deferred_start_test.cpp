@@ -10,6 +10,7 @@
 
 #include <memory>
 
+#include "WindowFixture.h"
 #include "app/Configurator.h"
 #include "app/MainWindow.h"
 #include "app/SkinnedPage.h"
@@ -18,21 +19,12 @@
 namespace orvex::testing {
 namespace {
 
-class DeferredStartTest : public ::testing::Test {
+// The window through the first part of its start only, not shown.
+class DeferredStartTest : public WindowTest {
 protected:
-    void SetUp() override
-    {
-        window = std::make_unique<MainWindow>(false);
-        state = std::make_unique<Configurator>();
-        controller = std::make_unique<WindowController>(*window, *state);
-        controller->Start();
-    }
+    void SetUp() override { BuildWindow(); }
 
     QWidget* Control(const char* name) const { return window->findChild<QWidget*>(QLatin1String(name)); }
-
-    std::unique_ptr<MainWindow> window;
-    std::unique_ptr<Configurator> state;
-    std::unique_ptr<WindowController> controller;
 };
 
 TEST_F(DeferredStartTest, TheFirstFrameLooksAsTheFinishedWindow)

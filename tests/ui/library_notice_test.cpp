@@ -32,10 +32,7 @@ TEST_F(LibraryNotice, AShortLibraryIsToldAboutAtStart)
         file.write(shortLibrary);
     }
 
-    window = std::make_unique<MainWindow>(false);
-    state = std::make_unique<Configurator>();
-    controller = std::make_unique<WindowController>(*window, *state);
-    controller->Start();
+    BuildWindow();
     window->show();
     controller->FinishStart();
     QCoreApplication::processEvents();
