@@ -1,5 +1,7 @@
 #include "config/AtomicFile.h"
 
+#include "config/FileLock.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -73,30 +75,10 @@ QString TargetReason(const QString& path)
     return {};
 }
 
-// A temporary is locked by the save writing it, for as long as that save
-// runs; the kernel lets the lock go when the process dies. So a temporary
-// whose lock can be taken was left by a killed save, while one that is
-// locked belongs to a save running right now in another program.
-bool LockTemporary(int fd)
-{
-    struct flock range {};
-    range.l_type = F_WRLCK;
-    range.l_whence = SEEK_SET;
-    return ::fcntl(fd, F_OFD_SETLK, &range) == 0;
-}
-
-bool BeingWritten(const QString& temporary)
-{
-    const int fd = ::open(QFile::encodeName(temporary).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    struct flock range {};
-    range.l_type = F_WRLCK;
-    range.l_whence = SEEK_SET;
-    const bool locked = ::fcntl(fd, F_OFD_GETLK, &range) == 0 && range.l_type != F_UNLCK;
-    ::close(fd);
-    return locked;
-}
+// A temporary is locked by the save writing it (TryLockOpenFile), for as
+// long as that save runs; the kernel lets the lock go when the process dies.
+// So a temporary whose lock is free was left by a killed save, while one that
+// is locked belongs to a save running right now in another program.
 
 enum class Placing { Replace, CreateOnly };
 
@@ -134,7 +116,7 @@ QStringList StaleTemporariesOf(const QString& path)
         = folder.entryList({QStringLiteral(".") + target.fileName() + QLatin1String(kTemporaryTag) + QLatin1Char('*')},
                            QDir::Files | QDir::Hidden | QDir::System);
     for (const QString& name : candidates) {
-        if (pattern.match(name).hasMatch() && !BeingWritten(folder.absoluteFilePath(name)))
+        if (pattern.match(name).hasMatch() && !OpenFileLocked(folder.absoluteFilePath(name)))
             stale.append(folder.absoluteFilePath(name));
     }
     return stale;
@@ -174,7 +156,7 @@ AtomicWriteResult WriteWhole(const QString& path, const QByteArray& bytes, Placi
     // which cannot be renamed over the target.
     if (temporary.fileName().isEmpty())
         return Failed(QStringLiteral("create"), QStringLiteral("the name leaves no room for a temporary file beside it"));
-    LockTemporary(temporary.handle());
+    TryLockOpenFile(temporary.handle());
     const QFileDevice::Permissions permissions
         = target.exists() ? QFile::permissions(finalPath)
                           : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser

@@ -25,12 +25,6 @@ struct flock WholeFile(short type)
     return range;
 }
 
-bool TakeWholeFile(int fd)
-{
-    struct flock range = WholeFile(F_WRLCK);
-    return ::fcntl(fd, F_OFD_SETLK, &range) == 0;
-}
-
 // The holder removes the file as it lets go: a lock taken on a file that is
 // no longer the one at path guards nothing.
 bool StillThere(int fd, const QByteArray& path)
@@ -72,7 +66,7 @@ bool FileLock::TryLockLocked()
             m_held = true;
             return true;
         }
-        if (!TakeWholeFile(fd)) {
+        if (!TryLockOpenFile(fd)) {
             ::close(fd);
             return false;
         }
@@ -125,14 +119,24 @@ bool FileLock::HeldElsewhere() const
     std::lock_guard guard(m_mutex);
     if (m_path.isEmpty() || m_held)
         return false;
-    const QByteArray path = QFile::encodeName(m_path);
-    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+    return OpenFileLocked(m_path);
+}
+
+bool TryLockOpenFile(int fd)
+{
+    struct flock range = WholeFile(F_WRLCK);
+    return ::fcntl(fd, F_OFD_SETLK, &range) == 0;
+}
+
+bool OpenFileLocked(const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return false;  // no file, no holder
     struct flock range = WholeFile(F_WRLCK);
-    const bool busy = ::fcntl(fd, F_OFD_GETLK, &range) == 0 && range.l_type != F_UNLCK;
+    const bool locked = ::fcntl(fd, F_OFD_GETLK, &range) == 0 && range.l_type != F_UNLCK;
     ::close(fd);
-    return busy;
+    return locked;
 }
 
 }  // namespace orvex

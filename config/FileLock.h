@@ -45,4 +45,10 @@ private:
     bool m_held = false;
 };
 
+/// Takes an open-file lock on the whole of fd's file without waiting; it is
+/// let go when fd is closed (or its process ends).
+bool TryLockOpenFile(int fd);
+/// True when some opening of the file at path holds such a lock right now.
+bool OpenFileLocked(const QString& path);
+
 }  // namespace orvex

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "config/FileLock.h"
 #include "tests/FileBytes.h"
 
 #include <fcntl.h>
@@ -125,10 +126,7 @@ TEST_F(AtomicFileTest, ATemporaryBeingWrittenIsNotStale)
     ASSERT_TRUE(WriteAll(running, "half"));
     const int fd = ::open(QFile::encodeName(running).constData(), O_RDWR | O_CLOEXEC);
     ASSERT_GE(fd, 0);
-    struct flock range {};
-    range.l_type = F_WRLCK;
-    range.l_whence = SEEK_SET;
-    ASSERT_EQ(::fcntl(fd, F_OFD_SETLK, &range), 0);
+    ASSERT_TRUE(TryLockOpenFile(fd));
 
     EXPECT_TRUE(StaleTemporariesOf(path).isEmpty());
     ASSERT_TRUE(WriteFileAtomically(path, "new").written);
