@@ -65,7 +65,7 @@ void CreateFunctionMenus(QWidget* window)
                 // The arrow only shows the way; the entry under it takes the
                 // pointer.
                 auto* arrow = new SkinLabel(QString::fromLatin1(entry.arrow), panel);
-                arrow->setText(QStringLiteral(">>"));
+                SetLabelText(arrow, QStringLiteral(">>"));
                 arrow->setGeometry(kInitialWidth - 24, y, kArrowWidth, kMenuEntryHeight);
                 arrow->setAttribute(Qt::WA_TransparentForMouseEvents);
             }

@@ -10,6 +10,7 @@
 #include "perf/widgets/EngineerPage.h"
 #include "ui/widgets/SkinPicture.h"
 #include "ui/widgets/ControlTable.h"
+#include "ui/widgets/SkinLabel.h"
 
 namespace orvex {
 namespace {
@@ -59,7 +60,7 @@ void TLRefreshProfileKeys(QWidget* window, const Configurator& state)
 void SetButtonCaption(QWidget* control, const QString& caption)
 {
     if (auto* label = qobject_cast<QLabel*>(control))
-        label->setText(caption);
+        SetLabelText(label, caption);
     else if (auto* button = qobject_cast<QAbstractButton*>(control))
         button->setText(caption);
     // With a caption the name follows it (also through a language switch).

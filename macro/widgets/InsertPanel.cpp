@@ -139,7 +139,7 @@ void InsertPanel::ShowAction(int action)
     if (auto* base = FindControl<SkinPicture>(m_window, QStringLiteral("Img_InsertBase")))
         base->SetPicture(keys ? QStringLiteral("InsertKeyBase") : QStringLiteral("InsertDelayBase"));
     if (auto* ok = FindControl<SkinLabel>(m_window, QStringLiteral("Btn_OK")))
-        ok->setText(m_okCaptions[keys ? 1 : 0]);
+        SetLabelText(ok, m_okCaptions[keys ? 1 : 0]);
 }
 
 QString InsertPanel::LineOfAction() const
@@ -191,7 +191,7 @@ void InsertPanel::AppearanceApplied(const LanguageTable& language)
     m_okCaptions[0] = language.text(QStringLiteral("Str420"));
     m_okCaptions[1] = language.text(QStringLiteral("Str421"));
     if (auto* ok = FindControl<SkinLabel>(m_window, QStringLiteral("Btn_OK")))
-        ok->setText(m_okCaptions[RecordsKeys() ? 1 : 0]);
+        SetLabelText(ok, m_okCaptions[RecordsKeys() ? 1 : 0]);
 }
 
 }  // namespace orvex

@@ -67,7 +67,7 @@ void MacroRecording::Listen(bool on)
         m_listener->SetEnabled(on);
     // Said on the page while only our own window is heard.
     if (auto* note = FindControl<QLabel>(&m_page.Window(), QStringLiteral("lbl_RecordNote"))) {
-        note->setText(RecordingNote(m_page.State().LanguageNumber()));
+        SetLabelText(note, RecordingNote(m_page.State().LanguageNumber()));
         note->setVisible(on && m_listener && !m_listener->SeesOtherWindows());
     }
 }
@@ -217,7 +217,7 @@ void MacroRecording::AppearanceApplied()
         return;
     SetCaption(m_recorder.InsertMode() ? "Btn_InsertStart" : "Btn_Start", true);
     if (auto* note = FindControl<QLabel>(&m_page.Window(), QStringLiteral("lbl_RecordNote")))
-        note->setText(RecordingNote(m_page.State().LanguageNumber()));
+        SetLabelText(note, RecordingNote(m_page.State().LanguageNumber()));
 }
 
 }  // namespace orvex

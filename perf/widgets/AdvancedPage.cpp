@@ -95,7 +95,7 @@ void AdvancedPage::ApplyLanguage()
     const int language = m_state.LanguageNumber();
     for (int level = 1; level <= kMaxCpiLevels; ++level) {
         auto* label = m_controls.Get<SkinLabel>(QStringLiteral("lbl_DPI%1").arg(level));
-        label->setText(QStringLiteral("DPI%1").arg(level));
+        SetLabelText(label, QStringLiteral("DPI%1").arg(level));
         SetControlRole(label, QAccessible::CheckBox, kLevelName.In(language).arg(level));
         SetControlRole(m_controls.Get(QStringLiteral("Img_DPI%1").arg(level)), QAccessible::RadioButton,
                        kCurrentName.In(language).arg(level));
@@ -106,7 +106,7 @@ void AdvancedPage::ApplyLanguage()
                    + m_state.Text(QStringLiteral("Str%1").arg(300 + segment - 1));
         });
     }
-    m_controls.Get<SkinLabel>(QStringLiteral("lbl_AIMKey"))->setText(m_state.Text(QStringLiteral("Str222")));
+    SetLabelText(m_controls.Get<SkinLabel>(QStringLiteral("lbl_AIMKey")), m_state.Text(QStringLiteral("Str222")));
     NameScale(m_controls, kAimScale, [&](int segment) {
         return kAimName.In(language) + QStringLiteral(", ")
                + m_state.Text(QStringLiteral("Str%1").arg(300 + segment - 1));
@@ -152,8 +152,8 @@ void AdvancedPage::ShowLevels()
         const int value = settings.cpiValue[level - 1];
         if (value >= 0 && value < kScaleSegments)
             DrawScale(m_controls, LevelScale(level), value + 1, skin.sliderStyle);
-        m_controls.Get<SkinLabel>(QStringLiteral("lbl_DPI%1Value").arg(level))
-            ->setText(m_state.Text(QStringLiteral("Str%1").arg(300 + qMax(0, value))));
+        SetLabelText(m_controls.Get<SkinLabel>(QStringLiteral("lbl_DPI%1Value").arg(level)),
+                     m_state.Text(QStringLiteral("Str%1").arg(300 + qMax(0, value))));
     }
     if (current >= 1 && current <= kMaxCpiLevels)
         m_controls.Get<QRadioButton>(QStringLiteral("rb_DPI%1").arg(current))->setChecked(true);
@@ -163,8 +163,8 @@ void AdvancedPage::ShowAim()
 {
     const int aim = m_state.AimCpiIndex();
     DrawScale(m_controls, kAimScale, aim + 1, m_state.Skin().sliderStyle);
-    m_controls.Get<SkinLabel>(QStringLiteral("lbl_AIMKeyValue"))
-        ->setText(m_state.Text(QStringLiteral("Str%1").arg(300 + qBound(0, aim, kScaleSegments - 1))));
+    SetLabelText(m_controls.Get<SkinLabel>(QStringLiteral("lbl_AIMKeyValue")),
+                 m_state.Text(QStringLiteral("Str%1").arg(300 + qBound(0, aim, kScaleSegments - 1))));
 }
 
 void AdvancedPage::ShowSwatches()

@@ -11,6 +11,7 @@
 #include <QTabWidget>
 
 #include "perf/widgets/EngineerPageLayout.h"
+#include "ui/widgets/SkinLabel.h"
 
 namespace orvex {
 namespace {
@@ -201,7 +202,7 @@ void SetCaption(QWidget* page, const char* controlName, const QString& text)
     } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
         button->setText(text);
     } else if (auto* label = qobject_cast<QLabel*>(control)) {
-        label->setText(text);
+        SetLabelText(label, text);
     } else {
         // A tab sheet: the caption is the notebook's tab text.
         auto* notebook = EngineerControl<QTabWidget>(page, QStringLiteral("Pg_Parameter"));

@@ -62,7 +62,7 @@ void PointerPanel::ApplyLanguage()
 void PointerPanel::ShowNote(const QString& note)
 {
     auto* label = m_controls.Get<SkinLabel>(QStringLiteral("lbl_PointerNote"));
-    label->setText(note);
+    SetLabelText(label, note);
     label->setVisible(!note.isEmpty());
 }
 

@@ -215,7 +215,7 @@ void ButtonFamilies::Leave(SkinLabel* label, Family family)
         if (PointerOverPressedButton()) {
             m_pressedLeaveDeferred = true;
             if (m_hovered)
-                m_hovered->setText(m_rememberedCaption);
+                SetLabelText(m_hovered, m_rememberedCaption);
             return;
         }
         m_pressed.clear();
@@ -242,7 +242,7 @@ void ButtonFamilies::Leave(SkinLabel* label, Family family)
         SetPictures(current, QStringLiteral("SetS_03"));
     }
     if (m_hovered)
-        m_hovered->setText(m_rememberedCaption);
+        SetLabelText(m_hovered, m_rememberedCaption);
 }
 
 void ButtonFamilies::ShowPressed(const QString& buttonName)
@@ -287,7 +287,7 @@ void ButtonFamilies::EndHover(QLabel* label)
     if (!label || m_hovered != label)
         return;
     m_labelRun->stop();
-    label->setText(m_rememberedCaption);
+    SetLabelText(label, m_rememberedCaption);
     m_hovered = nullptr;
 }
 
@@ -301,7 +301,7 @@ void ButtonFamilies::SetCaption(QLabel* label, const QString& text)
 {
     if (!label)
         return;
-    label->setText(text);
+    SetLabelText(label, text);
     if (m_hovered == label)
         Remember(label);
 }
@@ -316,7 +316,7 @@ void ButtonFamilies::RollCaption()
     const QChar first = m_rollingCaption.at(0);
     // The gap of four blanks goes in once per hover, on the first step.
     m_rollingCaption = m_rollingCaption.mid(1) + (m_step == 1 ? QStringLiteral("    ") : QString()) + first;
-    m_hovered->setText(m_rollingCaption);
+    SetLabelText(m_hovered, m_rollingCaption);
 }
 
 }  // namespace orvex

@@ -16,7 +16,7 @@ SkinPicture* AddPicture(QWidget* parent, const QString& name)
 SkinLabel* AddLabel(QWidget* parent, const QString& name, const QString& text)
 {
     auto* label = new SkinLabel(name, parent);
-    label->setText(text);
+    SetLabelText(label, text);
     return label;
 }
 

@@ -8,6 +8,7 @@
 #include "keys/widgets/FunctionMenus.h"
 #include "ui/widgets/ControlTable.h"
 #include "ui/widgets/FontSubstitutes.h"
+#include "ui/widgets/SkinLabel.h"
 
 namespace orvex {
 namespace {
@@ -140,7 +141,7 @@ void ApplyLanguage(QWidget* window, const LanguageTable& language, const Languag
 
     const auto caption = [&](const QString& name, const QString& text) {
         if (auto* label = qobject_cast<QLabel*>(control(name)))
-            label->setText(text);
+            SetLabelText(label, text);
     };
     for (int copy = 1; copy <= 4; ++copy) {
         for (const Caption& c : kCopyCaptions)
@@ -149,7 +150,7 @@ void ApplyLanguage(QWidget* window, const LanguageTable& language, const Languag
     }
     for (int k = 1; k <= 9; ++k) {
         if (auto* label = qobject_cast<QLabel*>(control(QStringLiteral("Key%1").arg(k))))
-            label->setText(TranslatedCaption(label->text(), language, allLanguages));
+            SetLabelText(label, TranslatedCaption(label->text(), language, allLanguages));
     }
     caption(QStringLiteral("IB_ComboKey1"), QStringLiteral("     ") + language.text(QStringLiteral("Str700")));
     caption(QStringLiteral("IB_ComboKey2"), QStringLiteral("     ") + language.text(QStringLiteral("Str701")));

@@ -66,7 +66,9 @@ void SkinControl::paintEvent(QPaintEvent* event)
 void SkinControl::focusInEvent(QFocusEvent* event)
 {
     m_keyboardFocus = ShowsFocusFrame(event);
-    QLabel::focusInEvent(event);
+    // Past Qt's label, which would make a text document to select text or
+    // follow links in: a skin control does neither.
+    QFrame::focusInEvent(event);
 }
 
 void SkinControl::focusOutEvent(QFocusEvent* event)
