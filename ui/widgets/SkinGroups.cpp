@@ -61,17 +61,18 @@ void ApplyCopiedButton(SkinPlacer& placer, const ButtonRow& row, Place place)
 {
     const QString key = QString::fromLatin1(row.key);
     const QString name = QString::fromLatin1(row.name);
-    const int enabled = placer.Int(key + QStringLiteral("_Enable"));
+    const bool enabled = placer.Enabled(key);
+    if (enabled) {
+        // Placed before they show, so that showing sizes nothing to its text.
+        const int x = placer.Int(key + QStringLiteral("_X"));
+        const int y = placer.Int(key + QStringLiteral("_Y"));
+        for (int copy = 1; copy <= 4; ++copy)
+            place(Copy(QStringLiteral("Img_"), name, copy), Copy(QStringLiteral("Btn_"), name, copy), x, y);
+    }
     for (int copy = 1; copy <= 4; ++copy) {
         for (const char* prefix : {"Img_", "Btn_"})
-            placer.Find(Copy(QLatin1String(prefix), name, copy))->setVisible(enabled == 1);
+            placer.Find(Copy(QLatin1String(prefix), name, copy))->setVisible(enabled);
     }
-    if (enabled != 1)
-        return;
-    const int x = placer.Int(key + QStringLiteral("_X"));
-    const int y = placer.Int(key + QStringLiteral("_Y"));
-    for (int copy = 1; copy <= 4; ++copy)
-        place(Copy(QStringLiteral("Img_"), name, copy), Copy(QStringLiteral("Btn_"), name, copy), x, y);
 }
 
 // An edit with its text colour, background and border from three layout
@@ -172,15 +173,19 @@ void ApplyMainPageGroup(SkinPlacer& placer)
     for (int k = 1; k <= 9; ++k) {
         const QString key = QStringLiteral("Key%1").arg(k);
         const QString picture = QStringLiteral("Img_Key%1").arg(k);
-        if (placer.Enable(key, picture, key))
+        const bool shown = placer.Enabled(key);
+        if (shown)
             placer.PictureButton(picture, key, placer.Int(key + QStringLiteral("_X")), placer.Int(key + QStringLiteral("_Y")));
+        placer.SetShown(picture, key, shown);
     }
     for (int k = 1; k <= 2; ++k) {
         const QString key = QStringLiteral("ComboKey%1").arg(k);
         const QString picture = QStringLiteral("Img_ComboKey%1").arg(k);
         const QString label = QStringLiteral("IB_ComboKey%1").arg(k);
-        if (placer.Enable(key, picture, label))
+        const bool shown = placer.Enabled(key);
+        if (shown)
             placer.CheckMark(picture, label, placer.Int(key + QStringLiteral("_X")), placer.Int(key + QStringLiteral("_Y")));
+        placer.SetShown(picture, label, shown);
     }
 }
 

@@ -20,12 +20,15 @@ QWidget* SkinPlacer::Require(const QString& name) const
     return w;
 }
 
-bool SkinPlacer::Enable(const QString& prefix, const QString& picture, const QString& label)
+bool SkinPlacer::Enabled(const QString& prefix) const
 {
-    const bool shown = Int(prefix + QStringLiteral("_Enable")) == 1;
+    return Int(prefix + QStringLiteral("_Enable")) == 1;
+}
+
+void SkinPlacer::SetShown(const QString& picture, const QString& label, bool shown)
+{
     Require(picture)->setVisible(shown);
     Require(label)->setVisible(shown);
-    return shown;
 }
 
 void SkinPlacer::PictureButton(const QString& picture, const QString& label, int x, int y)

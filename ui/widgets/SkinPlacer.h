@@ -29,9 +29,11 @@ public:
         return qobject_cast<T*>(Find(name));
     }
 
-    // Reads <prefix>_Enable: 1 shows picture and label, anything else hides
-    // them. Returns whether they are shown (then the position keys follow).
-    bool Enable(const QString& prefix, const QString& picture, const QString& label);
+    // Whether <prefix>_Enable is 1: the picture and label of that prefix show.
+    bool Enabled(const QString& prefix) const;
+    // Shows or hides a picture and its label. Shown once placed, a label
+    // takes no size of its own from its text.
+    void SetShown(const QString& picture, const QString& label, bool shown);
 
     // Picture at (X, Y); the label on it with the picture's size.
     void PictureButton(const QString& picture, const QString& label, int x, int y);
