@@ -3,6 +3,8 @@
 # these folders is built in, under its path below resources/.
 # Absolute paths: qt_add_resources resolves relative ones against the
 # including directory, and BASE turns them into the aliases ("layout/org").
+# They are small and read at every start: built in uncompressed, they are read
+# in place, with nothing to unpack.
 file(GLOB ORVEX71_CORE_RESOURCE_FILES CONFIGURE_DEPENDS
   "${CMAKE_SOURCE_DIR}/resources/factory/*"
   "${CMAKE_SOURCE_DIR}/resources/layout/*"
@@ -12,5 +14,6 @@ if(ORVEX71_CORE_RESOURCE_FILES)
   qt_add_resources(orvex71_core orvex71_core_data
     PREFIX "/"
     BASE "${CMAKE_SOURCE_DIR}/resources"
-    FILES ${ORVEX71_CORE_RESOURCE_FILES})
+    FILES ${ORVEX71_CORE_RESOURCE_FILES}
+    OPTIONS --no-compress)
 endif()

@@ -3,6 +3,7 @@
 // input must never find the rest missing, and the rest takes the places in
 // the Tab order it had when the window was built at once.
 #include <QMouseEvent>
+#include <QResource>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -15,6 +16,7 @@
 #include "app/MainWindow.h"
 #include "app/SkinnedPage.h"
 #include "app/WindowController.h"
+#include "ui/widgets/SkinPicture.h"
 
 namespace orvex::testing {
 namespace {
@@ -37,6 +39,27 @@ TEST_F(DeferredStartTest, TheFirstFrameLooksAsTheFinishedWindow)
     ASSERT_NE(Control("Edt_Repeat1"), nullptr);
     ASSERT_NE(Control("Pnl_Main"), nullptr);
     EXPECT_EQ(first, window->grab().toImage());
+}
+
+TEST_F(DeferredStartTest, TheFirstFrameUnpacksNoPicture)
+{
+    // Its pictures are built in uncompressed and drawn where they lie; a
+    // picture missing here belongs in the build's list of first-frame pictures.
+    window->grab();
+    QStringList names{QStringLiteral("AppIcon")};
+    for (const SkinPicture* picture : window->findChildren<SkinPicture*>()) {
+        if (!picture->pictureName().isEmpty() && picture->isVisibleTo(window.get()))
+            names << picture->pictureName();
+    }
+    ASSERT_GT(names.size(), 5);
+    QStringList compressed;
+    for (const QString& name : names) {
+        const QResource resource(QStringLiteral(":/skin/%1.argb").arg(name));
+        EXPECT_TRUE(resource.isValid()) << name.toStdString();
+        if (resource.compressionAlgorithm() != QResource::NoCompression)
+            compressed << name;
+    }
+    EXPECT_TRUE(compressed.isEmpty()) << compressed.join(QLatin1Char(' ')).toStdString();
 }
 
 TEST_F(DeferredStartTest, TheRestFollowsTheFirstPaintWithoutInput)

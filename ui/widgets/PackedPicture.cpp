@@ -56,9 +56,11 @@ QImage UnpackPicture(QByteArray packed)
     if (width == 0 || height == 0 || width > 16384 || height > 16384 ||
         packed.size() != kHeaderSize + qsizetype(width) * height * 4)
         return {};
-    // The image keeps the bytes alive; moving them keeps their buffer.
+    // The image keeps the bytes alive; moving them keeps their buffer. It
+    // reads them as they are, also where they are the program's own
+    // (a picture built in uncompressed), and copies them only if written.
     auto* owner = new QByteArray(std::move(packed));
-    return QImage(reinterpret_cast<uchar*>(owner->data()) + kHeaderSize, int(width), int(height),
+    return QImage(reinterpret_cast<const uchar*>(owner->constData()) + kHeaderSize, int(width), int(height),
                   qsizetype(width) * 4, format, ReleasePacked, owner);
 }
 
