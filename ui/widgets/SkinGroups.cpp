@@ -62,16 +62,13 @@ void ApplyCopiedButton(SkinPlacer& placer, const ButtonRow& row, Place place)
     const QString key = QString::fromLatin1(row.key);
     const QString name = QString::fromLatin1(row.name);
     const bool enabled = placer.Enabled(key);
-    if (enabled) {
-        // Placed before they show, so that showing sizes nothing to its text.
-        const int x = placer.Int(key + QStringLiteral("_X"));
-        const int y = placer.Int(key + QStringLiteral("_Y"));
-        for (int copy = 1; copy <= 4; ++copy)
-            place(Copy(QStringLiteral("Img_"), name, copy), Copy(QStringLiteral("Btn_"), name, copy), x, y);
-    }
     for (int copy = 1; copy <= 4; ++copy) {
-        for (const char* prefix : {"Img_", "Btn_"})
-            placer.Find(Copy(QLatin1String(prefix), name, copy))->setVisible(enabled);
+        const QString picture = Copy(QStringLiteral("Img_"), name, copy);
+        const QString label = Copy(QStringLiteral("Btn_"), name, copy);
+        // Placed before they show, so that showing sizes nothing to its text.
+        if (enabled)
+            place(picture, label, placer.Int(key + QStringLiteral("_X")), placer.Int(key + QStringLiteral("_Y")));
+        placer.SetShown(picture, label, enabled);
     }
 }
 
