@@ -6,9 +6,11 @@
 #include "ui/LanguageTable.h"
 
 #include "ui/IniText.h"
+#include "ui/ParsedOnce.h"
 
 #include <QFile>
 
+#include <array>
 #include <stdexcept>
 
 namespace orvex {
@@ -95,10 +97,19 @@ LanguageTable ParseLanguageResource(const QByteArray& bytes, const QString& sect
 LanguageTable LoadLanguageTable(int languageNumber)
 {
     const QString name = QStringLiteral("lang%1").arg(languageNumber);
-    QFile file(QStringLiteral(":/lang/") + name);
-    if (languageNumber < 1 || languageNumber > 3 || !file.open(QIODevice::ReadOnly))
-        throw std::runtime_error(QStringLiteral("language resource \"%1\" not found").arg(name).toStdString());
-    return ParseLanguageResource(file.readAll(), name);
+    const auto notFound = [&name] {
+        return std::runtime_error(QStringLiteral("language resource \"%1\" not found").arg(name).toStdString());
+    };
+    if (languageNumber < 1 || languageNumber > 3)
+        throw notFound();
+    // The built-in resources do not change while the program runs.
+    static std::array<ParsedOnce<LanguageTable>, 3> parsed;
+    return parsed[languageNumber - 1].Get([&] {
+        QFile file(QStringLiteral(":/lang/") + name);
+        if (!file.open(QIODevice::ReadOnly))
+            throw notFound();
+        return ParseLanguageResource(file.readAll(), name);
+    });
 }
 
 LanguageTables LoadAllLanguageTables()

@@ -34,7 +34,8 @@ private:
 LanguageTable ParseLanguageResource(const QByteArray& bytes, const QString& sectionName);
 
 // Language 1 (Simplified Chinese), 2 (Traditional Chinese) or 3 (English),
-// from the built-in resources "lang1" .. "lang3".
+// from the built-in resources "lang1" .. "lang3", parsed once per process
+// and shared; any thread may ask for it.
 LanguageTable LoadLanguageTable(int languageNumber);
 
 // All three built-in tables, in language order.

@@ -1,9 +1,11 @@
 #include "ui/LayoutResource.h"
 
 #include "ui/IniText.h"
+#include "ui/ParsedOnce.h"
 
 #include <QFile>
 
+#include <array>
 #include <limits>
 #include <optional>
 #include <utility>
@@ -117,10 +119,19 @@ QString LayoutSectionName(int variant)
 LayoutSection LoadLayoutSection(int variant)
 {
     const QString name = LayoutSectionName(variant);
-    QFile file(QStringLiteral(":/layout/") + name);
-    if (variant < 0 || variant > 3 || !file.open(QIODevice::ReadOnly))
-        throw LayoutError(QStringLiteral("layout resource \"%1\" not found").arg(name), name, QString());
-    return FindLayoutSection(ParseLayoutText(file.readAll()), name);
+    const auto notFound = [&name] {
+        return LayoutError(QStringLiteral("layout resource \"%1\" not found").arg(name), name, QString());
+    };
+    if (variant < 0 || variant > 3)
+        throw notFound();
+    // The built-in resources do not change while the program runs.
+    static std::array<ParsedOnce<LayoutSection>, 4> parsed;
+    return parsed[variant].Get([&] {
+        QFile file(QStringLiteral(":/layout/") + name);
+        if (!file.open(QIODevice::ReadOnly))
+            throw notFound();
+        return FindLayoutSection(ParseLayoutText(file.readAll()), name);
+    });
 }
 
 }  // namespace orvex

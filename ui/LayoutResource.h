@@ -69,8 +69,8 @@ LayoutSection FindLayoutSection(const QList<LayoutSection>& sections, const QStr
 QString LayoutSectionName(int variant);
 
 // The built-in section of variant 0 .. 3 from the resource of the same name
-// (":/layout/org", ":/layout/org1" ..). Throws LayoutError when the resource
-// is missing.
+// (":/layout/org", ":/layout/org1" ..), parsed once per process and shared;
+// any thread may ask for it. Throws LayoutError when the resource is missing.
 LayoutSection LoadLayoutSection(int variant);
 
 }  // namespace orvex
