@@ -22,7 +22,11 @@ DeviceStatusLine::DeviceStatusLine(QWidget* window, const Configurator& state)
     setTextFormat(Qt::PlainText);
     // Quiet: small grey text, and clicks go through to the page below.
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    setStyleSheet(QStringLiteral("color: rgb(190, 200, 210); background: transparent;"));
+    // (A palette, not a style sheet: the line is made before the first frame,
+    // and a style sheet would bring Qt's style sheet machinery in with it.)
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::WindowText, QColor(190, 200, 210));
+    setPalette(palette);
     connect(&state, &Configurator::languageChanged, this, &DeviceStatusLine::ShowText);
     hide();
 }
