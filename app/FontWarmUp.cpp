@@ -7,19 +7,13 @@ namespace orvex {
 // FcInit loads the configuration and the font caches once per process; a
 // later call (Qt's, when it first resolves a font) finds them loaded.
 FontWarmUp::FontWarmUp()
-    : m_thread([] { FcInit(); })
+    : m_loaded(std::async(std::launch::async, [] { FcInit(); }).share())
 {
 }
 
-FontWarmUp::~FontWarmUp()
+void FontWarmUp::Wait() const
 {
-    Wait();
-}
-
-void FontWarmUp::Wait()
-{
-    if (m_thread.joinable())
-        m_thread.join();
+    m_loaded.wait();
 }
 
 }  // namespace orvex

@@ -172,7 +172,7 @@ void MainWindow::FitWindowToSkin()
     for (SkinnedPage* page : m_pages)
         page->setGeometry(QRect(QPoint(0, 0), m_backgroundSize));
     m_engineerPage->setGeometry(0, 0, kEngineerPageWidth, kEngineerPageHeight);
-    if (!m_shapePicture.isNull())
+    if (m_shaped)
         setMask(m_shape);
 }
 
@@ -186,10 +186,10 @@ void MainWindow::FitWindowToEngineerPage()
     clearMask();
 }
 
-void MainWindow::ShapeToPicture(const QPixmap& picture)
+void MainWindow::ShapeToPicture(const QString& pictureName)
 {
-    m_shape = SkinPictureOutline(picture);
-    m_shapePicture = picture;
+    m_shape = SkinPictureOutline(pictureName);
+    m_shaped = true;
     if (VisiblePage() != 6)
         setMask(m_shape);
 }

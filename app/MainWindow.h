@@ -12,6 +12,13 @@ namespace orvex {
 class EngineerPage;
 class SkinnedPage;
 
+// The skin picture under the first page, which gives the window its size and
+// its outline.
+inline QString WindowBackgroundPicture()
+{
+    return QStringLiteral("L1_BackGround");
+}
+
 // The borderless main window TForm1: the four skinned user pages and the
 // engineer page, exactly one visible, shaped by the page background (its
 // RGB(128, 0, 0) pixels are see-through). It owns the widget tree only; what
@@ -54,8 +61,9 @@ public:
     QSize BackgroundSize() const { return m_backgroundSize; }
     void FitWindowToSkin();
     void FitWindowToEngineerPage();
-    // The window takes the outline of the picture: maroon pixels are cut out.
-    void ShapeToPicture(const QPixmap& picture);
+    // The window takes the outline of the skin picture of that name: maroon
+    // pixels are cut out.
+    void ShapeToPicture(const QString& pictureName);
 
     void CentreOnScreen();
 
@@ -74,7 +82,7 @@ private:
     QSet<QObject*> m_builtAtConstruction;
     EngineerPage* m_engineerPage = nullptr;
     QSize m_backgroundSize;
-    QPixmap m_shapePicture;
+    bool m_shaped = false;
     QRegion m_shape;
 };
 

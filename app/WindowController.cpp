@@ -252,13 +252,13 @@ void WindowController::Start()
     RefreshControlTable(&m_window);
     try {
         // The window takes the size of the skin background.
-        const QPixmap background = SkinPixmap(QStringLiteral("L1_BackGround"));
-        m_window.Page(1)->Background()->SetPicture(QStringLiteral("L1_BackGround"));
+        const QPixmap background = SkinPixmap(WindowBackgroundPicture());
+        m_window.Page(1)->Background()->SetPicture(WindowBackgroundPicture());
         m_window.SetBackgroundSize(background.size());
         m_statusLine->PlaceOn(background.size());
         m_window.FitWindowToSkin();
         m_window.CentreOnScreen();
-        m_window.ShapeToPicture(background);
+        m_window.ShapeToPicture(WindowBackgroundPicture());
         m_window.ShowOnlyPage(1);
 
         LoadSkinImages(&m_window, m_state.Page());
@@ -269,8 +269,8 @@ void WindowController::Start()
         ShowError(error.message());
     }
 
+    // SwitchLanguage applies the skin and the texts of language 1.
     m_state.SetLanguageNumber(1);
-    ApplyAppearance();
     m_window.LockPages();
     RefreshErrorAP();
     SwitchLanguage(1);

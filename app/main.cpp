@@ -7,6 +7,7 @@
 #include "app/Configurator.h"
 #include "app/DeviceController.h"
 #include "app/FirstPaintProbe.h"
+#include "app/FirstFrameWarmUp.h"
 #include "app/FontWarmUp.h"
 #include "app/MainWindow.h"
 #include "app/SingleInstance.h"
@@ -30,6 +31,7 @@ int main(int argc, char** argv)
 
     orvex::FontWarmUp fonts;
     QApplication application(argc, argv);
+    const orvex::FirstFrameWarmUp firstFrame(fonts);
     // No application display name: Qt would append it to every window and
     // message box caption, which are exactly the program's own.
     application.setApplicationName(QStringLiteral("orvex71"));
@@ -67,12 +69,13 @@ int main(int argc, char** argv)
     // Once the window is closed, a new start opens its own window rather
     // than handing over to this ending process.
     QObject::connect(&application, &QCoreApplication::aboutToQuit, &instance, &orvex::SingleInstance::Release);
-    fonts.Wait();
     controller.Start();
     device.Start();
     // Installed last, so it takes the first frame before the rest of the
     // window is built.
     orvex::InstallFirstPaintProbe(&window);
+    // The first frame lays out the first text.
+    fonts.Wait();
     window.show();
     return application.exec();
 }

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "ui/widgets/PackedPicture.h"
 #include "ui/widgets/SkinPictures.h"
 
@@ -37,6 +39,23 @@ TEST(SkinPicturesUseTest, OutlinesEqualTheSeeThroughMask)
     EXPECT_TRUE((SkinPictureOutline(shape) ^ MaskOutline(shape)).isEmpty());
     EXPECT_FALSE(SkinPictureOutline(shape).contains(QPoint(12, 10)));
     EXPECT_TRUE(SkinPictureOutline(shape).contains(QPoint(20, 10)));
+}
+
+TEST(SkinPicturesUseTest, OutlinesByNameAreWorkedOutOnAnyThreadAndShared)
+{
+    // The start works out the window's outline on a thread of its own, and
+    // reads the first frame's pictures there.
+    QRegion fromWorker;
+    std::thread worker([&fromWorker] {
+        fromWorker = SkinPictureOutline(QStringLiteral("L1_BackGround"));
+        PrefetchFirstFramePictures();
+    });
+    worker.join();
+    const QPixmap picture = SkinPixmap(QStringLiteral("L1_BackGround"));
+    EXPECT_FALSE(fromWorker.isEmpty());
+    EXPECT_TRUE((fromWorker ^ MaskOutline(picture)).isEmpty());
+    EXPECT_TRUE((SkinPictureOutline(QStringLiteral("L1_BackGround")) ^ fromWorker).isEmpty());
+    EXPECT_THROW(SkinPictureOutline(QStringLiteral("NoSuchPicture")), ResourceError);
 }
 
 TEST(SkinPicturesUseTest, PicturesAreSharedAndSizedWithoutUnpacking)

@@ -1,58 +1,31 @@
 #include "ui/widgets/SkinPictures.h"
 
+#include <QDirIterator>
 #include <QHash>
 #include <QIcon>
 #include <QResource>
 
 #include "ui/widgets/PackedPicture.h"
 
+#include <mutex>
+
 namespace orvex {
+namespace {
 
-ResourceError::ResourceError(const QString& message)
-    : std::runtime_error(message.toStdString())
+// The skin picture of that name as built in, unpacked. Throws ResourceError
+// when the program has no such picture.
+QImage BuiltInPicture(const QString& name)
 {
-}
-
-QPixmap SkinPixmap(const QString& name)
-{
-    // Pixmaps live on the UI thread only, so a plain cache is enough. Every
-    // control showing a picture shares its one pixmap.
-    static QHash<QString, QPixmap> cache;
-    const auto found = cache.constFind(name);
-    if (found != cache.constEnd())
-        return *found;
     const QResource resource(QStringLiteral(":/skin/%1.argb").arg(name));
     QImage picture = resource.isValid() ? UnpackPicture(resource.uncompressedData()) : QImage();
     if (picture.isNull())
         throw ResourceError(QStringLiteral("Picture resource \"%1\" not found").arg(name));
-    // In place: the pixmap draws from the unpacked bytes themselves.
-    const QPixmap pixmap = QPixmap::fromImage(std::move(picture), Qt::NoFormatConversion);
-    cache.insert(name, pixmap);
-    return pixmap;
+    return picture;
 }
 
-QSize SkinPictureSize(const QString& name)
-{
-    static const QHash<QString, QSize> sizes = [] {
-        QHash<QString, QSize> index;
-        const QResource resource(QStringLiteral(":/skin/index"));
-        for (const QByteArray& line : resource.uncompressedData().split('\n')) {
-            const QList<QByteArray> fields = line.split(' ');
-            if (fields.size() == 3)
-                index.insert(QString::fromUtf8(fields[0]), QSize(fields[1].toInt(), fields[2].toInt()));
-        }
-        return index;
-    }();
-    const auto found = sizes.constFind(name);
-    if (found == sizes.constEnd())
-        throw ResourceError(QStringLiteral("Picture resource \"%1\" not found").arg(name));
-    return *found;
-}
-
-QRegion SkinPictureOutline(const QPixmap& picture)
+QRegion OutlineOf(QImage image)
 {
     static constexpr QRgb kSeeThrough = qRgb(128, 0, 0);
-    QImage image = picture.toImage();
     if (image.format() != QImage::Format_RGB32 && image.format() != QImage::Format_ARGB32_Premultiplied)
         image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     // The colour as stored, its alpha ignored.
@@ -94,6 +67,80 @@ QRegion SkinPictureOutline(const QPixmap& picture)
     QRegion outline;
     outline.setRects(rects.constData(), int(rects.size()));
     return outline;
+}
+
+}  // namespace
+
+ResourceError::ResourceError(const QString& message)
+    : std::runtime_error(message.toStdString())
+{
+}
+
+QPixmap SkinPixmap(const QString& name)
+{
+    // Pixmaps live on the UI thread only, so a plain cache is enough. Every
+    // control showing a picture shares its one pixmap.
+    static QHash<QString, QPixmap> cache;
+    const auto found = cache.constFind(name);
+    if (found != cache.constEnd())
+        return *found;
+    QImage picture = BuiltInPicture(name);
+    // In place: the pixmap draws from the unpacked bytes themselves.
+    const QPixmap pixmap = QPixmap::fromImage(std::move(picture), Qt::NoFormatConversion);
+    cache.insert(name, pixmap);
+    return pixmap;
+}
+
+QSize SkinPictureSize(const QString& name)
+{
+    static const QHash<QString, QSize> sizes = [] {
+        QHash<QString, QSize> index;
+        const QResource resource(QStringLiteral(":/skin/index"));
+        for (const QByteArray& line : resource.uncompressedData().split('\n')) {
+            const QList<QByteArray> fields = line.split(' ');
+            if (fields.size() == 3)
+                index.insert(QString::fromUtf8(fields[0]), QSize(fields[1].toInt(), fields[2].toInt()));
+        }
+        return index;
+    }();
+    const auto found = sizes.constFind(name);
+    if (found == sizes.constEnd())
+        throw ResourceError(QStringLiteral("Picture resource \"%1\" not found").arg(name));
+    return *found;
+}
+
+QRegion SkinPictureOutline(const QPixmap& picture)
+{
+    return OutlineOf(picture.toImage());
+}
+
+QRegion SkinPictureOutline(const QString& name)
+{
+    static std::mutex mutex;
+    static QHash<QString, QRegion> outlines;
+    const std::lock_guard<std::mutex> lock(mutex);
+    const auto found = outlines.constFind(name);
+    if (found != outlines.constEnd())
+        return *found;
+    const QRegion outline = OutlineOf(BuiltInPicture(name));
+    outlines.insert(name, outline);
+    return outline;
+}
+
+void PrefetchFirstFramePictures()
+{
+    // The first frame's pictures are the ones built in uncompressed.
+    // (No name filter: it would bring in the regular expression engine.)
+    QDirIterator pictures(QStringLiteral(":/skin"), QDir::Files);
+    while (pictures.hasNext()) {
+        const QResource resource(pictures.next());
+        if (!resource.fileName().endsWith(QLatin1String(".argb")) ||
+            resource.compressionAlgorithm() != QResource::NoCompression)
+            continue;
+        const auto* bytes = reinterpret_cast<const volatile uchar*>(resource.data());
+        for (qint64 offset = 0; offset < resource.size(); offset += 4096)
+            (void)bytes[offset];
+    }
 }
 
 QIcon AppIcon()

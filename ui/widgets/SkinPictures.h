@@ -30,6 +30,16 @@ QSize SkinPictureSize(const QString& name);
 // colour RGB(128, 0, 0), which a shaped window or dialog leaves out.
 QRegion SkinPictureOutline(const QPixmap& picture);
 
+// The outline of the skin picture of that name, worked out once and shared;
+// it may be asked for from any thread. Throws ResourceError when the program
+// has no such picture.
+QRegion SkinPictureOutline(const QString& name);
+
+// Reads the pictures of the window's first frame (the ones built in
+// uncompressed) once, from any thread, so that the program's pages holding
+// them are in memory before the frame draws them.
+void PrefetchFirstFramePictures();
+
 // The application's icon (the window, the tray, the task bar).
 QIcon AppIcon();
 
