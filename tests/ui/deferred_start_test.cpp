@@ -1,7 +1,8 @@
 // The window's start in two steps: what the first frame shows, then the rest
 // right after it. The first frame must look as the finished window does,
 // input must never find the rest missing, and the rest takes the places in
-// the Tab order it had when the window was built at once.
+// the Tab order it had when the window was built at once. What a thread of
+// the start prepares beside it changes nothing the first frame shows.
 #include <QMouseEvent>
 #include <QResource>
 #include <QSignalSpy>
@@ -13,6 +14,8 @@
 
 #include "WindowFixture.h"
 #include "app/Configurator.h"
+#include "app/FirstFrameWarmUp.h"
+#include "app/FontWarmUp.h"
 #include "app/MainWindow.h"
 #include "app/SkinnedPage.h"
 #include "app/WindowController.h"
@@ -102,6 +105,28 @@ TEST_F(DeferredStartTest, PagesBuiltLaterKeepTheirPlaceInTheTabOrder)
         }
         EXPECT_TRUE(found);
     }
+}
+
+TEST(FirstFrameWarmUpTest, AWindowBuiltBesideTheWarmUpLooksTheSame)
+{
+    // As the program starts: the warm-up threads run while the main thread
+    // builds the window and draws its first frame.
+    QImage warmedUp;
+    {
+        const FontWarmUp fonts;
+        const FirstFrameWarmUp firstFrame(fonts);
+        MainWindow window(false);
+        Configurator state;
+        WindowController controller(window, state);
+        controller.Start();
+        fonts.Wait();
+        warmedUp = window.grab().toImage();
+    }
+    MainWindow window(false);
+    Configurator state;
+    WindowController controller(window, state);
+    controller.Start();
+    EXPECT_EQ(warmedUp, window.grab().toImage());
 }
 
 }  // namespace
