@@ -19,6 +19,7 @@
 #include "app/MainWindow.h"
 #include "app/SkinnedPage.h"
 #include "app/WindowController.h"
+#include "ui/widgets/PackedPicture.h"
 #include "ui/widgets/SkinPicture.h"
 
 namespace orvex::testing {
@@ -61,6 +62,9 @@ TEST_F(DeferredStartTest, TheFirstFrameUnpacksNoPicture)
         EXPECT_TRUE(resource.isValid()) << name.toStdString();
         if (resource.compressionAlgorithm() != QResource::NoCompression)
             compressed << name;
+        // Drawn from where they lie: their pixels lie on whole pixels.
+        else
+            EXPECT_EQ(UnpackPicture(resource.uncompressedData()).constBits(), resource.data() + 16) << name.toStdString();
     }
     EXPECT_TRUE(compressed.isEmpty()) << compressed.join(QLatin1Char(' ')).toStdString();
 }

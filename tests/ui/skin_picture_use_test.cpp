@@ -88,5 +88,24 @@ TEST(SkinPicturesUseTest, PackingKeepsEveryPixel)
     EXPECT_TRUE(UnpackPicture(PackPicture(picture).chopped(1)).isNull());
 }
 
+TEST(SkinPicturesUseTest, PackedBytesOffWholePixelsAreCopiedOnUnpacking)
+{
+    QImage picture(3, 2, QImage::Format_RGB32);
+    picture.fill(qRgb(10, 20, 30));
+    picture.setPixel(2, 1, qRgb(200, 100, 50));
+    // Read in place where they lie on whole pixels; copied where they do not.
+    for (const int offset : {0, 1, 2, 3, 4}) {
+        const QByteArray packed = PackPicture(picture);
+        QByteArray storage = QByteArray(offset, '\0') + packed;
+        const QByteArray lying = QByteArray::fromRawData(storage.constData() + offset, packed.size());
+        const QImage unpacked = UnpackPicture(lying);
+        EXPECT_EQ(unpacked, picture) << offset;
+        const auto* pixels = reinterpret_cast<const uchar*>(lying.constData()) + 16;
+        EXPECT_EQ(reinterpret_cast<quintptr>(unpacked.constBits()) % alignof(quint32), 0u) << offset;
+        EXPECT_EQ(unpacked.constBits() == pixels, reinterpret_cast<quintptr>(pixels) % alignof(quint32) == 0)
+            << offset;
+    }
+}
+
 }  // namespace
 }  // namespace orvex::testing

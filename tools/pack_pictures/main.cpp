@@ -41,6 +41,11 @@ int main(int argc, char** argv)
             return 1;
         }
     }
+    // Built in uncompressed, the resources lie one after another: with every
+    // one a whole number of pixels long, the pixels after the index stay
+    // aligned for reading in place. (Blank lines are no entries.)
+    while (index.size() % 4 != 0)
+        index += '\n';
     QFile file(output.filePath(QStringLiteral("index")));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(index) != index.size()) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(file.fileName()));

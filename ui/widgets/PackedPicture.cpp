@@ -58,10 +58,14 @@ QImage UnpackPicture(QByteArray packed)
         return {};
     // The image keeps the bytes alive; moving them keeps their buffer. It
     // reads them as they are, also where they are the program's own
-    // (a picture built in uncompressed), and copies them only if written.
+    // (a picture built in uncompressed), and copies them only if written,
+    // or now if they do not lie on whole pixels.
     auto* owner = new QByteArray(std::move(packed));
-    return QImage(reinterpret_cast<const uchar*>(owner->constData()) + kHeaderSize, int(width), int(height),
-                  qsizetype(width) * 4, format, ReleasePacked, owner);
+    const auto* pixels = reinterpret_cast<const uchar*>(owner->constData()) + kHeaderSize;
+    QImage picture(pixels, int(width), int(height), qsizetype(width) * 4, format, ReleasePacked, owner);
+    if (reinterpret_cast<quintptr>(pixels) % alignof(quint32) != 0)
+        return picture.copy();
+    return picture;
 }
 
 }  // namespace orvex
