@@ -31,7 +31,6 @@ int main(int argc, char** argv)
 
     orvex::FontWarmUp fonts;
     QApplication application(argc, argv);
-    const orvex::FirstFrameWarmUp firstFrame(fonts);
     // No application display name: Qt would append it to every window and
     // message box caption, which are exactly the program's own.
     application.setApplicationName(QStringLiteral("orvex71"));
@@ -49,6 +48,8 @@ int main(int argc, char** argv)
     orvex::SingleInstance instance(QStringLiteral("orvex71"));
     if (instance.HandOverToRunningInstance())
         return 0;
+    // From here on this process shows the window.
+    const orvex::FirstFrameWarmUp firstFrame(fonts);
 
     auto clock = std::make_unique<orvex::RealClock>();
     std::unique_ptr<orvex::DeviceBackend> backend = orvex::DeviceBackend::Create(options->device, *clock, error);
