@@ -4,13 +4,14 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 namespace orvex {
 
 // Removes spaces and control characters (everything up to U+0020) from both
 // ends. Other Unicode spaces, such as the ideographic space, belong to the
 // text and are kept.
-QString TrimIniText(const QString& text);
+QStringView TrimIniText(QStringView text);
 
 // One section of INI text: its name as written and its values by lower-cased
 // key.
@@ -26,9 +27,7 @@ struct IniSection {
 // ignored. Names and keys are matched without regard to case; a repeated
 // section adds to the first one and the first occurrence of a key wins.
 // Sections come back in the order of their first appearance.
+QList<IniSection> ReadIniSections(const QList<QStringView>& lines);
 QList<IniSection> ReadIniSections(const QStringList& lines);
-
-// The section named name (case-insensitive), or nullptr.
-const IniSection* FindIniSection(const QList<IniSection>& sections, const QString& name);
 
 }  // namespace orvex

@@ -57,19 +57,26 @@ QStringList SplitEntries(const QString& text)
         QString entry;
         if (text[i] == u'"') {
             ++i;
+            // Runs of plain text are taken whole; only a doubled quote
+            // breaks them.
+            qsizetype runStart = i;
             while (i < size) {
                 if (text[i] == u'"') {
+                    entry += QStringView(text).sliced(runStart, i - runStart);
                     if (i + 1 < size && text[i + 1] == u'"') {
                         entry += u'"';
                         i += 2;
+                        runStart = i;
                         continue;
                     }
                     ++i;
+                    runStart = -1;
                     break;
                 }
-                entry += text[i];
                 ++i;
             }
+            if (runStart >= 0)
+                entry += QStringView(text).sliced(runStart, i - runStart);
         } else {
             const qsizetype begin = i;
             while (i < size && !IsEntrySeparator(text[i]))
@@ -85,13 +92,12 @@ QStringList SplitEntries(const QString& text)
 
 LanguageTable ParseLanguageResource(const QByteArray& bytes, const QString& sectionName)
 {
-    LanguageTable table;
-    const QList<IniSection> sections = ReadIniSections(SplitEntries(DecodeUtf16Le(bytes)));
-    if (const IniSection* section = FindIniSection(sections, sectionName)) {
-        for (auto it = section->values.cbegin(); it != section->values.cend(); ++it)
-            table.insert(it.key(), it.value());
+    QList<IniSection> sections = ReadIniSections(SplitEntries(DecodeUtf16Le(bytes)));
+    for (IniSection& section : sections) {
+        if (section.name.compare(sectionName, Qt::CaseInsensitive) == 0)
+            return LanguageTable(std::move(section.values));
     }
-    return table;
+    return LanguageTable();
 }
 
 LanguageTable LoadLanguageTable(int languageNumber)

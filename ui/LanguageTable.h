@@ -13,6 +13,13 @@ namespace orvex {
 // without regard to case; an absent key reads as the empty text.
 class LanguageTable {
 public:
+    LanguageTable() = default;
+    // From entries whose keys are lower-cased already.
+    explicit LanguageTable(QHash<QString, QString> lowerCasedEntries)
+        : m_entries(std::move(lowerCasedEntries))
+    {
+    }
+
     QString text(const QString& key) const;
     bool contains(const QString& key) const;
     QString fontName() const { return text(QStringLiteral("FontName")); }

@@ -95,7 +95,7 @@ QList<LayoutSection> ParseLayoutText(const QByteArray& bytes)
         text.remove(0, 3);
     QString decoded = QString::fromUtf8(text);
     decoded.replace(u'\r', u'\n');
-    const QStringList lines = decoded.split(u'\n');
+    const QList<QStringView> lines = QStringView(decoded).split(u'\n');
     QList<LayoutSection> sections;
     for (IniSection& section : ReadIniSections(lines))
         sections.append(LayoutSection(std::move(section.name), std::move(section.values)));

@@ -102,6 +102,20 @@ TEST(LanguageParserTest, EntriesSplitAtAnyWhiteSpaceAndRightAfterAClosingQuote)
     EXPECT_EQ(table.text("Str003"), "d\"e");  // a quote inside an unquoted entry is plain text
 }
 
+TEST(LanguageParserTest, DoubledQuotesAtTheEdgesOfQuotedEntries)
+{
+    const LanguageTable table = ParseLanguageResource(
+        Utf16Le(QString::fromUtf8(
+                    "[LANG1] \"Str1=\"\"x\"\"\"\"\" \"Énfasis=Ü\" \"Str2=\"\"\" \"Str3=tail\"\""),
+                true),
+        "lang1");
+    EXPECT_EQ(table.text("Str1"), "\"x\"\"");
+    EXPECT_EQ(table.text("Str2"), "\"");
+    EXPECT_EQ(table.text("Str3"), "tail\"");  // unterminated, ending in a doubled quote
+    EXPECT_EQ(table.text(QString::fromUtf8("éNFASIS")), QString::fromUtf8("Ü"));  // a key beyond ASCII, any case
+    EXPECT_EQ(table.size(), 4);
+}
+
 TEST(LanguageParserTest, OtherSectionOrBrokenInputGivesAnEmptyTable)
 {
     const QByteArray bytes = Utf16Le("[lang1]\r\n\"Str000=x\"\r\n", true);
