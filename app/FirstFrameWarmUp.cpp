@@ -1,38 +1,98 @@
 #include "app/FirstFrameWarmUp.h"
 
-#include <QFontDatabase>
+#include <fontconfig/fontconfig.h>
 
-#include "app/FontWarmUp.h"
 #include "app/MainWindow.h"
 #include "ui/LanguageTable.h"
 #include "ui/LayoutResource.h"
+#include "ui/widgets/InstalledFonts.h"
 #include "ui/widgets/SkinPictures.h"
 
 namespace orvex {
 
-FirstFrameWarmUp::FirstFrameWarmUp(const FontWarmUp& fonts)
-    : m_thread([&fonts] {
-        // What fails here fails again where the window needs it, and is
-        // reported there.
-        try {
-            LoadAllLanguageTables();
-            for (int variant = 0; variant <= 3; ++variant)
-                LoadLayoutSection(variant);
-            SkinPictureOutline(WindowBackgroundPicture());
-            PrefetchFirstFramePictures();
-            fonts.Wait();
-            // Qt's font database, read from the font configuration once per
-            // process, before the first caption looks a font up in it.
-            QFontDatabase::families();
-        } catch (const std::exception&) {
-        }
-    })
+FirstFrameWarmUp::FirstFrameWarmUp()
+    : m_thread([this] { Run(); })
 {
 }
 
 FirstFrameWarmUp::~FirstFrameWarmUp()
 {
-    m_thread.join();
+    Finish();
+}
+
+void FirstFrameWarmUp::Finish()
+{
+    {
+        const std::lock_guard lock(m_mutex);
+        if (m_go == Go::Undecided)
+            m_go = Go::Stop;
+    }
+    m_changed.notify_all();
+    if (m_thread.joinable())
+        m_thread.join();
+}
+
+void FirstFrameWarmUp::Proceed()
+{
+    {
+        const std::lock_guard lock(m_mutex);
+        m_go = Go::Proceed;
+    }
+    m_changed.notify_all();
+}
+
+void FirstFrameWarmUp::WaitForFonts()
+{
+    std::unique_lock lock(m_mutex);
+    m_changed.wait(lock, [this] { return m_fontsRead; });
+}
+
+bool FirstFrameWarmUp::Stopped()
+{
+    const std::lock_guard lock(m_mutex);
+    return m_go == Go::Stop;
+}
+
+FirstFrameWarmUp::Go FirstFrameWarmUp::WaitForDecision()
+{
+    std::unique_lock lock(m_mutex);
+    m_changed.wait(lock, [this] { return m_go != Go::Undecided; });
+    return m_go;
+}
+
+void FirstFrameWarmUp::Run()
+{
+    // What fails here fails again where the window needs it, and is
+    // reported there.
+    try {
+        // The layout of language 1, the one the window starts in, its
+        // general part and the texts of all three languages (a caption is
+        // matched against all of them).
+        LoadLayoutSection(0);
+        LoadLayoutSection(1);
+        LoadAllLanguageTables();
+    } catch (const std::exception&) {
+    }
+    if (!Stopped()) {
+        // FcInit loads the configuration and the font caches once per
+        // process; Qt's later calls find them loaded.
+        FcInit();
+    }
+    {
+        const std::lock_guard lock(m_mutex);
+        m_fontsRead = true;
+    }
+    m_changed.notify_all();
+
+    // The rest needs the application.
+    if (WaitForDecision() != Go::Proceed)
+        return;
+    try {
+        LoadInstalledFontFamilies();
+        SkinPictureOutline(WindowBackgroundPicture());
+        PrefetchFirstFramePictures();
+    } catch (const std::exception&) {
+    }
 }
 
 }  // namespace orvex

@@ -1,30 +1,51 @@
 #pragma once
 
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 namespace orvex {
 
-class FontWarmUp;
-
 // Work for the window's first frame that needs no window, done on a thread
-// of its own while the main thread builds the window: the built-in language
-// and layout texts parsed (once per process, then shared), the window's
-// outline worked out, the first frame's pictures read into memory and, once
-// the font configuration is read, Qt's font database filled. It only does
-// early what the main thread would otherwise do itself on the way to the
-// first frame; nothing the window shows changes.
+// of its own while the main thread starts the application and builds the
+// window, in the order the main thread comes to need it: the built-in texts
+// of the first frame parsed (once per process, then shared), the desktop's
+// font configuration read, then, once the application exists, Qt's font
+// database filled, the window's outline worked out and the first frame's
+// pictures read into memory. One thread, so that on a two-core machine the
+// main thread keeps a core to itself. It only does early what the main
+// thread would otherwise do on the way to the first frame; nothing the
+// window shows changes.
 //
-// Start it once the application object exists, and let it end before the
-// application does (declare it after the application); it waits for its
-// thread when it ends.
+// Start it first thing; call Proceed() once the application exists and this
+// process is the one to show the window. Without it the thread stops after
+// the step it is on (a start that hands over to a running window, or a bad
+// option). Finish() waits for the thread: call it before the application
+// ends (the object's end calls it too).
 class FirstFrameWarmUp {
 public:
-    explicit FirstFrameWarmUp(const FontWarmUp& fonts);
+    FirstFrameWarmUp();
     ~FirstFrameWarmUp();
     FirstFrameWarmUp(const FirstFrameWarmUp&) = delete;
     FirstFrameWarmUp& operator=(const FirstFrameWarmUp&) = delete;
 
+    void Proceed();
+    void Finish();
+    // Until the font configuration is read: call it before anything lays out
+    // text, so the first caption does not read it on the main thread.
+    void WaitForFonts();
+
 private:
+    enum class Go { Undecided, Proceed, Stop };
+
+    void Run();
+    bool Stopped();
+    Go WaitForDecision();
+
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    Go m_go = Go::Undecided;
+    bool m_fontsRead = false;
     std::thread m_thread;
 };
 

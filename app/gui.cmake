@@ -18,7 +18,7 @@ list(APPEND ORVEX71_GUI_SOURCES
   app/DeviceThread.cpp
   app/DeviceController.cpp
 )
-list(APPEND ORVEX71_GUI_SOURCES app/FirstPaintProbe.cpp app/DeferredStart.cpp app/FontWarmUp.cpp
+list(APPEND ORVEX71_GUI_SOURCES app/FirstPaintProbe.cpp app/DeferredStart.cpp
   app/FirstFrameWarmUp.cpp)
 # Qt Gui loads fontconfig anyway; the start reads its configuration early.
 pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QIcon>
+#include <QScopeGuard>
 
 #include <cstdio>
 
@@ -8,7 +9,6 @@
 #include "app/DeviceController.h"
 #include "app/FirstPaintProbe.h"
 #include "app/FirstFrameWarmUp.h"
-#include "app/FontWarmUp.h"
 #include "app/MainWindow.h"
 #include "app/SingleInstance.h"
 #include "app/WindowController.h"
@@ -29,8 +29,12 @@ int main(int argc, char** argv)
         return 0;
     }
 
-    orvex::FontWarmUp fonts;
+    // Started first: it reads the font configuration while the application
+    // starts and the window is built.
+    orvex::FirstFrameWarmUp firstFrame;
     QApplication application(argc, argv);
+    // Its last steps use the application: it ends first.
+    const auto endWarmUp = qScopeGuard([&firstFrame] { firstFrame.Finish(); });
     // No application display name: Qt would append it to every window and
     // message box caption, which are exactly the program's own.
     application.setApplicationName(QStringLiteral("orvex71"));
@@ -49,7 +53,7 @@ int main(int argc, char** argv)
     if (instance.HandOverToRunningInstance())
         return 0;
     // From here on this process shows the window.
-    const orvex::FirstFrameWarmUp firstFrame(fonts);
+    firstFrame.Proceed();
 
     auto clock = std::make_unique<orvex::RealClock>();
     std::unique_ptr<orvex::DeviceBackend> backend = orvex::DeviceBackend::Create(options->device, *clock, error);
@@ -76,7 +80,7 @@ int main(int argc, char** argv)
     // window is built.
     orvex::InstallFirstPaintProbe(&window);
     // The first frame lays out the first text.
-    fonts.Wait();
+    firstFrame.WaitForFonts();
     window.show();
     return application.exec();
 }

@@ -13,7 +13,8 @@ list(APPEND ORVEX71_GUI_SOURCES
   ui/widgets/RectShape.cpp
   ui/widgets/PasswordDialog.cpp
 )
-list(APPEND ORVEX71_GUI_SOURCES ui/widgets/ControlFactory.cpp ui/widgets/FontSubstitutes.cpp)
+list(APPEND ORVEX71_GUI_SOURCES ui/widgets/ControlFactory.cpp ui/widgets/FontSubstitutes.cpp
+  ui/widgets/InstalledFonts.cpp)
 list(APPEND ORVEX71_GUI_SOURCES
   ui/widgets/SkinPlacer.cpp
   ui/widgets/SkinGroups.cpp

@@ -1,11 +1,14 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QFontInfo>
+#include <QPainter>
 #include <QRadioButton>
 
 #include "SmallDialogs.h"
 #include "WindowFixture.h"
 #include "app/SkinnedPage.h"
+#include "ui/LanguageTable.h"
+#include "ui/widgets/LanguageApplier.h"
 
 namespace orvex::testing {
 namespace {
@@ -142,6 +145,30 @@ TEST_F(CaptionWidthTest, TheSkinsWindowsFontsAreDrawnWithTheirMetricTwins)
     controller->SwitchLanguage(1);
     const QFontInfo chinese(Find<QLabel>(QStringLiteral("Btn_Apply_1"))->font());
     EXPECT_EQ(chinese.family().toStdString(), "WenQuanYi Micro Hei");
+}
+
+// Only the family the desktop has is asked for; a caption mixing scripts
+// must still draw exactly as with the language's own font name, which Qt
+// resolves through the substitutes and its fallbacks.
+TEST_F(CaptionWidthTest, CaptionsDrawAsWithTheLanguagesOwnFontName)
+{
+    const auto draw = [](const QFont& font, const QString& text) {
+        QImage image(400, 40, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::black);
+        QPainter painter(&image);
+        painter.setFont(font);
+        painter.setPen(Qt::white);
+        painter.drawText(image.rect(), Qt::AlignLeft | Qt::AlignVCenter, text);
+        return image;
+    };
+    for (int language : {1, 2, 3}) {
+        const LanguageTable table = LoadLanguageTable(language);
+        const QString caption = table.text(QStringLiteral("Str221")) + QStringLiteral(" DPI 1600 A/B");
+        QFont asked(table.fontName(), 11);
+        asked.setFamilies(FontFamiliesFor(table.fontName()));
+        EXPECT_EQ(draw(asked, caption), draw(QFont(table.fontName(), 11), caption))
+            << "language " << language << ", " << asked.families().join(QLatin1Char(',')).toStdString();
+    }
 }
 
 }  // namespace

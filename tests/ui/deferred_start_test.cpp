@@ -15,7 +15,6 @@
 #include "WindowFixture.h"
 #include "app/Configurator.h"
 #include "app/FirstFrameWarmUp.h"
-#include "app/FontWarmUp.h"
 #include "app/MainWindow.h"
 #include "app/SkinnedPage.h"
 #include "app/WindowController.h"
@@ -113,17 +112,17 @@ TEST_F(DeferredStartTest, PagesBuiltLaterKeepTheirPlaceInTheTabOrder)
 
 TEST(FirstFrameWarmUpTest, AWindowBuiltBesideTheWarmUpLooksTheSame)
 {
-    // As the program starts: the warm-up threads run while the main thread
+    // As the program starts: the warm-up thread runs while the main thread
     // builds the window and draws its first frame.
     QImage warmedUp;
     {
-        const FontWarmUp fonts;
-        const FirstFrameWarmUp firstFrame(fonts);
+        FirstFrameWarmUp firstFrame;
+        firstFrame.Proceed();
         MainWindow window(false);
         Configurator state;
         WindowController controller(window, state);
         controller.Start();
-        fonts.Wait();
+        firstFrame.WaitForFonts();
         warmedUp = window.grab().toImage();
     }
     MainWindow window(false);
@@ -131,6 +130,16 @@ TEST(FirstFrameWarmUpTest, AWindowBuiltBesideTheWarmUpLooksTheSame)
     WindowController controller(window, state);
     controller.Start();
     EXPECT_EQ(warmedUp, window.grab().toImage());
+}
+
+TEST(FirstFrameWarmUpTest, AStartThatShowsNoWindowEndsItAtOnce)
+{
+    // A start that hands over to a running window: never told to proceed,
+    // it ends after its current step, and a wait for the fonts still returns.
+    FirstFrameWarmUp firstFrame;
+    firstFrame.Finish();
+    firstFrame.WaitForFonts();
+    firstFrame.Finish();
 }
 
 }  // namespace

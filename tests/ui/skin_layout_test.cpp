@@ -1,3 +1,4 @@
+#include <QFontInfo>
 #include "WindowFixture.h"
 
 namespace orvex::testing {
@@ -74,9 +75,12 @@ TEST_F(SkinLayoutTest, FontsAndColoursFollowTheLayout)
     EXPECT_EQ(Find(QStringLiteral("Btn_Main_1"))->font().pointSize(), 12);
     EXPECT_EQ(Find(QStringLiteral("lbl_DPI1"))->font().pointSize(), 10);
     EXPECT_EQ(Find(QStringLiteral("lbl_AIMKey"))->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-    EXPECT_EQ(Find(QStringLiteral("Btn_Main_1"))->font().families().first(), QStringLiteral("Microsoft YaHei"));
+    // Drawn with the language's font, or what the desktop has for it.
+    const auto drawnFamily = [](const QFont& font) { return QFontInfo(font).family(); };
+    EXPECT_EQ(drawnFamily(Find(QStringLiteral("Btn_Main_1"))->font()),
+              drawnFamily(QFont(QStringLiteral("Microsoft YaHei"))));
     controller->SwitchLanguage(3);
-    EXPECT_EQ(Find(QStringLiteral("Btn_Main_1"))->font().families().first(), QStringLiteral("Arial Narrow"));
+    EXPECT_EQ(drawnFamily(Find(QStringLiteral("Btn_Main_1"))->font()), drawnFamily(QFont(QStringLiteral("Arial Narrow"))));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "keys/widgets/FunctionMenus.h"
 #include "ui/widgets/ControlTable.h"
 #include "ui/widgets/FontSubstitutes.h"
+#include "ui/widgets/InstalledFonts.h"
 #include "ui/widgets/SkinLabel.h"
 
 namespace orvex {
@@ -115,6 +116,15 @@ QStringList FontFamiliesFor(const QString& fontName)
     families << SubstitutesOf(fontName) << QStringLiteral("WenQuanYi Micro Hei") << QStringLiteral("Noto Sans CJK SC")
              << QStringLiteral("DejaVu Sans");
     families.removeDuplicates();
+    // Only the first of them the desktop has: it is the one Qt would draw
+    // with anyway, and each family asked for in front of it, or behind it,
+    // would have Qt look up the font configuration's fallbacks for it on the
+    // first caption drawn. A character that family lacks still comes from
+    // the desktop's own fallbacks.
+    for (const QString& family : families) {
+        if (IsFontFamilyInstalled(family))
+            return {family};
+    }
     return families;
 }
 

@@ -20,7 +20,9 @@ void ApplyLanguage(QWidget* window, const LanguageTable& language, const Languag
 QString TranslatedCaption(const QString& caption, const LanguageTable& language,
                           const LanguageTables& allLanguages);
 
-// The language's font family with fallbacks for the fonts Linux may lack.
+// The font family to draw the language's captions with: the language's own font
+// or the first of its substitutes and fallbacks the desktop has; all of
+// them, best first, when it has none.
 QStringList FontFamiliesFor(const QString& fontName);
 
 }  // namespace orvex
