@@ -1,11 +1,13 @@
 #include "app/FirstFrameWarmUp.h"
 
+#include <QFontDatabase>
+
 #include <fontconfig/fontconfig.h>
 
 #include "app/MainWindow.h"
 #include "ui/LanguageTable.h"
 #include "ui/LayoutResource.h"
-#include "ui/widgets/InstalledFonts.h"
+#include "ui/widgets/LanguageApplier.h"
 #include "ui/widgets/SkinPictures.h"
 
 namespace orvex {
@@ -64,6 +66,23 @@ void FirstFrameWarmUp::Run()
 {
     // What fails here fails again where the window needs it, and is
     // reported there.
+
+    // The font configuration first: it takes longest, and the captions
+    // choose their font family from it. FcInit loads it and the font caches
+    // once per process; later calls, Qt's too, find them loaded.
+    FcInit();
+    try {
+        FontFamiliesFor(LoadLanguageTable(1).fontName());
+    } catch (const std::exception&) {
+    }
+    {
+        const std::lock_guard lock(m_mutex);
+        m_fontsRead = true;
+    }
+    m_changed.notify_all();
+    if (Stopped())
+        return;
+
     try {
         // The layout of language 1, the one the window starts in, its
         // general part and the texts of all three languages (a caption is
@@ -73,22 +92,14 @@ void FirstFrameWarmUp::Run()
         LoadAllLanguageTables();
     } catch (const std::exception&) {
     }
-    if (!Stopped()) {
-        // FcInit loads the configuration and the font caches once per
-        // process; Qt's later calls find them loaded.
-        FcInit();
-    }
-    {
-        const std::lock_guard lock(m_mutex);
-        m_fontsRead = true;
-    }
-    m_changed.notify_all();
 
     // The rest needs the application.
     if (WaitForDecision() != Go::Proceed)
         return;
     try {
-        LoadInstalledFontFamilies();
+        // Qt's font database, filled from the configuration, before the
+        // first caption looks a font up in it.
+        QFontDatabase::families();
         SkinPictureOutline(WindowBackgroundPicture());
         PrefetchFirstFramePictures();
     } catch (const std::exception&) {

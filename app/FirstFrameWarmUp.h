@@ -8,14 +8,14 @@ namespace orvex {
 
 // Work for the window's first frame that needs no window, done on a thread
 // of its own while the main thread starts the application and builds the
-// window, in the order the main thread comes to need it: the built-in texts
-// of the first frame parsed (once per process, then shared), the desktop's
-// font configuration read, then, once the application exists, Qt's font
-// database filled, the window's outline worked out and the first frame's
-// pictures read into memory. One thread, so that on a two-core machine the
-// main thread keeps a core to itself. It only does early what the main
-// thread would otherwise do on the way to the first frame; nothing the
-// window shows changes.
+// window, in the order the main thread comes to need it: the desktop's font
+// configuration read and the captions' font family chosen from it, the
+// built-in texts of the first frame parsed (once per process, then shared),
+// then, once the application exists, Qt's font database filled, the
+// window's outline worked out and the first frame's pictures read into
+// memory. One thread, so that on a two-core machine the main thread keeps a
+// core to itself. It only does early what the main thread would otherwise do
+// on the way to the first frame; nothing the window shows changes.
 //
 // Start it first thing; call Proceed() once the application exists and this
 // process is the one to show the window. Without it the thread stops after
@@ -31,8 +31,9 @@ public:
 
     void Proceed();
     void Finish();
-    // Until the font configuration is read: call it before anything lays out
-    // text, so the first caption does not read it on the main thread.
+    // Until the font configuration is read and the captions' font family
+    // chosen: call it before anything asks for fonts, so the main thread
+    // does not read the configuration itself.
     void WaitForFonts();
 
 private:

@@ -20,7 +20,8 @@ list(APPEND ORVEX71_GUI_SOURCES
 )
 list(APPEND ORVEX71_GUI_SOURCES app/FirstPaintProbe.cpp app/DeferredStart.cpp
   app/FirstFrameWarmUp.cpp)
-# Qt Gui loads fontconfig anyway; the start reads its configuration early.
+# Qt Gui loads fontconfig anyway; the start reads its configuration early,
+# and captions ask it which font families the desktop has.
 pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
 list(APPEND ORVEX71_GUI_LINK_LIBRARIES PkgConfig::FONTCONFIG)
 list(APPEND ORVEX71_GUI_SOURCES app/MacroNaming.cpp)

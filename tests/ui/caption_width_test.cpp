@@ -8,6 +8,7 @@
 #include "WindowFixture.h"
 #include "app/SkinnedPage.h"
 #include "ui/LanguageTable.h"
+#include "ui/widgets/InstalledFonts.h"
 #include "ui/widgets/LanguageApplier.h"
 
 namespace orvex::testing {
@@ -145,6 +146,17 @@ TEST_F(CaptionWidthTest, TheSkinsWindowsFontsAreDrawnWithTheirMetricTwins)
     controller->SwitchLanguage(1);
     const QFontInfo chinese(Find<QLabel>(QStringLiteral("Btn_Apply_1"))->font());
     EXPECT_EQ(chinese.family().toStdString(), "WenQuanYi Micro Hei");
+}
+
+TEST(InstalledFontsTest, OnlyFamiliesTheDesktopHasAreInstalled)
+{
+    // The test machine has the fonts the package depends on.
+    EXPECT_TRUE(IsFontFamilyInstalled(QStringLiteral("Liberation Sans Narrow")));
+    EXPECT_TRUE(IsFontFamilyInstalled(QStringLiteral("wenquanyi micro hei")));
+    // Not a family the configuration would substitute for it.
+    EXPECT_FALSE(IsFontFamilyInstalled(QStringLiteral("Arial Narrow")));
+    EXPECT_FALSE(IsFontFamilyInstalled(QStringLiteral("No Such Family")));
+    EXPECT_FALSE(IsFontFamilyInstalled(QString()));
 }
 
 // Only the family the desktop has is asked for; a caption mixing scripts

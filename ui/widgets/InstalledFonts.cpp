@@ -1,37 +1,43 @@
 #include "ui/widgets/InstalledFonts.h"
 
-#include <QFontDatabase>
-#include <QSet>
+#include <QHash>
+
+#include <fontconfig/fontconfig.h>
+
+#include <mutex>
 
 namespace orvex {
 namespace {
 
-const QSet<QString>& InstalledFamilies()
+bool ListedByFontConfiguration(const QString& family)
 {
-    static const QSet<QString> families = [] {
-        QSet<QString> names;
-        for (const QString& family : QFontDatabase::families()) {
-            names.insert(family.toLower());
-            // A family two foundries make is listed as "Family [Foundry]".
-            const qsizetype foundry = family.indexOf(QLatin1String(" ["));
-            if (foundry > 0)
-                names.insert(family.left(foundry).toLower());
-        }
-        return names;
-    }();
-    return families;
+    const QByteArray name = family.toUtf8();
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(name.constData()));
+    FcObjectSet* properties = FcObjectSetBuild(FC_FAMILY, nullptr);
+    FcFontSet* fonts = FcFontList(nullptr, pattern, properties);
+    const bool listed = fonts && fonts->nfont > 0;
+    if (fonts)
+        FcFontSetDestroy(fonts);
+    FcObjectSetDestroy(properties);
+    FcPatternDestroy(pattern);
+    return listed;
 }
 
 }  // namespace
 
 bool IsFontFamilyInstalled(const QString& family)
 {
-    return InstalledFamilies().contains(family.toLower());
-}
-
-void LoadInstalledFontFamilies()
-{
-    InstalledFamilies();
+    static std::mutex mutex;
+    static QHash<QString, bool> known;
+    const QString key = family.toLower();
+    const std::lock_guard lock(mutex);
+    const auto found = known.constFind(key);
+    if (found != known.cend())
+        return *found;
+    const bool installed = ListedByFontConfiguration(family);
+    known.insert(key, installed);
+    return installed;
 }
 
 }  // namespace orvex

@@ -4,13 +4,10 @@
 
 namespace orvex {
 
-// The font families the desktop has, as Qt's font database lists them, read
-// once per process (filling the database on first use). Any thread may ask
-// once the application object exists. Family names are matched without
-// regard to case.
+// Whether the desktop has a font family, as its font configuration lists
+// them (the list Qt's font database is filled from), with the name matched
+// without regard to case. Each name is looked up once per process; any
+// thread may ask, without waiting for Qt's font database.
 bool IsFontFamilyInstalled(const QString& family);
-
-// Reads them now; the start does it early, on a thread of its own.
-void LoadInstalledFontFamilies();
 
 }  // namespace orvex
