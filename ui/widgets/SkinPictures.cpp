@@ -7,7 +7,9 @@
 
 #include "ui/widgets/PackedPicture.h"
 
+#include <cstring>
 #include <mutex>
+#include <vector>
 
 namespace orvex {
 namespace {
@@ -37,18 +39,33 @@ QRegion OutlineOf(QImage image)
     QList<QRect> previousRuns;
     qsizetype bandStart = 0;
     const int width = image.width();
+    // Per row, which pixels are kept (1) or see-through (0): worked out
+    // without branches in blocks of 16, which the compiler does many pixels
+    // at a time, then the runs found between the changes.
+    std::vector<char> kept(size_t(width) + 1);
     for (int y = 0; y < image.height(); ++y) {
         const auto* line = reinterpret_cast<const quint32*>(image.constScanLine(y));
-        runs.clear();
         int x = 0;
-        while (x < width) {
-            while (x < width && (line[x] | kOpaque) == kSeeThrough)
-                ++x;
-            const int start = x;
-            while (x < width && (line[x] | kOpaque) != kSeeThrough)
-                ++x;
-            if (x > start)
-                runs.append(QRect(start, y, x - start, 1));
+        for (; x + 16 <= width; x += 16) {
+            char block[16];
+            for (int i = 0; i < 16; ++i)
+                block[i] = char((line[x + i] | kOpaque) != kSeeThrough);
+            std::memcpy(kept.data() + x, block, sizeof block);
+        }
+        for (; x < width; ++x)
+            kept[size_t(x)] = char((line[x] | kOpaque) != kSeeThrough);
+        kept[size_t(width)] = 0;
+        runs.clear();
+        const char* const begin = kept.data();
+        const char* const end = begin + width;
+        const char* at = begin;
+        while (at < end) {
+            const auto* start = static_cast<const char*>(std::memchr(at, 1, size_t(end - at)));
+            if (!start)
+                break;
+            const auto* stop = static_cast<const char*>(std::memchr(start, 0, size_t(end + 1 - start)));
+            runs.append(QRect(int(start - begin), y, int(stop - start), 1));
+            at = stop;
         }
         const bool sameAsAbove = y > 0 && runs.size() == previousRuns.size() &&
                                  std::equal(runs.cbegin(), runs.cend(), previousRuns.cbegin(),
