@@ -2,6 +2,9 @@
 
 #include <QFontDatabase>
 
+#include <pthread.h>
+#include <sched.h>
+
 #include <fontconfig/fontconfig.h>
 
 #include "app/MainWindow.h"
@@ -13,13 +16,44 @@
 namespace orvex {
 
 FirstFrameWarmUp::FirstFrameWarmUp()
-    : m_thread([this] { Run(); })
 {
+    // A new thread starts on its parent's core when no other is idle at that
+    // very moment (the program that started this one may still be running
+    // there), and the scheduler moves one of them to an idle core only at
+    // its next balancing, milliseconds later: the warm-up would hold back
+    // the main thread just as it starts the application. It starts on
+    // another core, then may run on any this process may.
+    pthread_attr_t attributes;
+    pthread_attr_init(&attributes);
+    CPU_ZERO(&m_cores);
+    const int current = sched_getcpu();
+    if (current >= 0 && sched_getaffinity(0, sizeof m_cores, &m_cores) == 0) {
+        cpu_set_t others = m_cores;
+        CPU_CLR(current, &others);
+        if (CPU_COUNT(&others) > 0)
+            pthread_attr_setaffinity_np(&attributes, sizeof others, &others);
+    }
+    m_started = pthread_create(&m_thread, &attributes, &FirstFrameWarmUp::ThreadMain, this) == 0;
+    pthread_attr_destroy(&attributes);
+    if (!m_started) {
+        // Without the thread the main thread does it all on its way.
+        const std::lock_guard lock(m_mutex);
+        m_fontsRead = true;
+    }
 }
 
 FirstFrameWarmUp::~FirstFrameWarmUp()
 {
     Finish();
+}
+
+void* FirstFrameWarmUp::ThreadMain(void* warmUp)
+{
+    auto* self = static_cast<FirstFrameWarmUp*>(warmUp);
+    if (CPU_COUNT(&self->m_cores) > 0)
+        sched_setaffinity(0, sizeof self->m_cores, &self->m_cores);
+    self->Run();
+    return nullptr;
 }
 
 void FirstFrameWarmUp::Finish()
@@ -30,8 +64,10 @@ void FirstFrameWarmUp::Finish()
             m_go = Go::Stop;
     }
     m_changed.notify_all();
-    if (m_thread.joinable())
-        m_thread.join();
+    if (m_started) {
+        pthread_join(m_thread, nullptr);
+        m_started = false;
+    }
 }
 
 void FirstFrameWarmUp::Proceed()

@@ -2,7 +2,9 @@
 
 #include <condition_variable>
 #include <mutex>
-#include <thread>
+
+#include <pthread.h>
+#include <sched.h>
 
 namespace orvex {
 
@@ -13,9 +15,10 @@ namespace orvex {
 // built-in texts of the first frame parsed (once per process, then shared),
 // then, once the application exists, Qt's font database filled, the
 // window's outline worked out and the first frame's pictures read into
-// memory. One thread, so that on a two-core machine the main thread keeps a
-// core to itself. It only does early what the main thread would otherwise do
-// on the way to the first frame; nothing the window shows changes.
+// memory. One thread, started on another core than the main thread's, so
+// that on a two-core machine the main thread keeps a core to itself. It only
+// does early what the main thread would otherwise do on the way to the first
+// frame; nothing the window shows changes.
 //
 // Start it first thing; call Proceed() once the application exists and this
 // process is the one to show the window. Without it the thread stops after
@@ -39,6 +42,7 @@ public:
 private:
     enum class Go { Undecided, Proceed, Stop };
 
+    static void* ThreadMain(void* warmUp);
     void Run();
     bool Stopped();
     Go WaitForDecision();
@@ -47,7 +51,9 @@ private:
     std::condition_variable m_changed;
     Go m_go = Go::Undecided;
     bool m_fontsRead = false;
-    std::thread m_thread;
+    cpu_set_t m_cores;  // the cores the process may run on
+    pthread_t m_thread{};
+    bool m_started = false;
 };
 
 }  // namespace orvex
