@@ -10,6 +10,7 @@
 #include "app/MainWindow.h"
 #include "ui/LanguageTable.h"
 #include "ui/LayoutResource.h"
+#include "ui/widgets/InstalledFonts.h"
 #include "ui/widgets/LanguageApplier.h"
 #include "ui/widgets/SkinPictures.h"
 
@@ -33,13 +34,12 @@ FirstFrameWarmUp::FirstFrameWarmUp()
         if (CPU_COUNT(&others) > 0)
             pthread_attr_setaffinity_np(&attributes, sizeof others, &others);
     }
+    AwaitFontConfiguration(m_fontConfigurationRead.get_future().share());
     m_started = pthread_create(&m_thread, &attributes, &FirstFrameWarmUp::ThreadMain, this) == 0;
     pthread_attr_destroy(&attributes);
-    if (!m_started) {
-        // Without the thread the main thread does it all on its way.
-        const std::lock_guard lock(m_mutex);
-        m_fontsRead = true;
-    }
+    // Without the thread the main thread does it all on its way.
+    if (!m_started)
+        m_fontConfigurationRead.set_value();
 }
 
 FirstFrameWarmUp::~FirstFrameWarmUp()
@@ -79,12 +79,6 @@ void FirstFrameWarmUp::Proceed()
     m_changed.notify_all();
 }
 
-void FirstFrameWarmUp::WaitForFonts()
-{
-    std::unique_lock lock(m_mutex);
-    m_changed.wait(lock, [this] { return m_fontsRead; });
-}
-
 bool FirstFrameWarmUp::Stopped()
 {
     const std::lock_guard lock(m_mutex);
@@ -107,15 +101,11 @@ void FirstFrameWarmUp::Run()
     // choose their font family from it. FcInit loads it and the font caches
     // once per process; later calls, Qt's too, find them loaded.
     FcInit();
+    m_fontConfigurationRead.set_value();
     try {
         FontFamiliesFor(LoadLanguageTable(1).fontName());
     } catch (const std::exception&) {
     }
-    {
-        const std::lock_guard lock(m_mutex);
-        m_fontsRead = true;
-    }
-    m_changed.notify_all();
     if (Stopped())
         return;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <condition_variable>
+#include <future>
 #include <mutex>
 
 #include <pthread.h>
@@ -11,7 +12,8 @@ namespace orvex {
 // Work for the window's first frame that needs no window, done on a thread
 // of its own while the main thread starts the application and builds the
 // window, in the order the main thread comes to need it: the desktop's font
-// configuration read and the captions' font family chosen from it, the
+// configuration read (a question for the installed font families waits for
+// it) and the captions' font family chosen from it, the
 // built-in texts of the first frame parsed (once per process, then shared),
 // then, once the application exists, Qt's font database filled, the
 // window's outline worked out and the first frame's pictures read into
@@ -34,10 +36,6 @@ public:
 
     void Proceed();
     void Finish();
-    // Until the font configuration is read and the captions' font family
-    // chosen: call it before anything asks for fonts, so the main thread
-    // does not read the configuration itself.
-    void WaitForFonts();
 
 private:
     enum class Go { Undecided, Proceed, Stop };
@@ -50,7 +48,7 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_changed;
     Go m_go = Go::Undecided;
-    bool m_fontsRead = false;
+    std::promise<void> m_fontConfigurationRead;
     cpu_set_t m_cores;  // the cores the process may run on
     pthread_t m_thread{};
     bool m_started = false;

@@ -74,8 +74,6 @@ int main(int argc, char** argv)
     // Once the window is closed, a new start opens its own window rather
     // than handing over to this ending process.
     QObject::connect(&application, &QCoreApplication::aboutToQuit, &instance, &orvex::SingleInstance::Release);
-    // The start chooses the captions' fonts.
-    firstFrame.WaitForFonts();
     controller.Start();
     device.Start();
     // Installed last, so it takes the first frame before the rest of the

@@ -15,6 +15,7 @@
 #include "WindowFixture.h"
 #include "app/Configurator.h"
 #include "app/FirstFrameWarmUp.h"
+#include "ui/widgets/InstalledFonts.h"
 #include "app/MainWindow.h"
 #include "app/SkinnedPage.h"
 #include "app/WindowController.h"
@@ -122,7 +123,6 @@ TEST(FirstFrameWarmUpTest, AWindowBuiltBesideTheWarmUpLooksTheSame)
         Configurator state;
         WindowController controller(window, state);
         controller.Start();
-        firstFrame.WaitForFonts();
         warmedUp = window.grab().toImage();
     }
     MainWindow window(false);
@@ -135,10 +135,10 @@ TEST(FirstFrameWarmUpTest, AWindowBuiltBesideTheWarmUpLooksTheSame)
 TEST(FirstFrameWarmUpTest, AStartThatShowsNoWindowEndsItAtOnce)
 {
     // A start that hands over to a running window: never told to proceed,
-    // it ends after its current step, and a wait for the fonts still returns.
+    // it ends after its current step; fonts are still found afterwards.
     FirstFrameWarmUp firstFrame;
     firstFrame.Finish();
-    firstFrame.WaitForFonts();
+    EXPECT_TRUE(IsFontFamilyInstalled(QStringLiteral("DejaVu Sans")));
     firstFrame.Finish();
 }
 

@@ -24,13 +24,34 @@ bool ListedByFontConfiguration(const QString& family)
     return listed;
 }
 
+std::mutex readingMutex;
+std::shared_future<void> readingConfiguration;
+
+void WaitForTheReading()
+{
+    std::shared_future<void> reading;
+    {
+        const std::lock_guard lock(readingMutex);
+        reading = readingConfiguration;
+    }
+    if (reading.valid())
+        reading.wait();
+}
+
 }  // namespace
+
+void AwaitFontConfiguration(std::shared_future<void> reading)
+{
+    const std::lock_guard lock(readingMutex);
+    readingConfiguration = std::move(reading);
+}
 
 bool IsFontFamilyInstalled(const QString& family)
 {
     static std::mutex mutex;
     static QHash<QString, bool> known;
     const QString key = family.toLower();
+    WaitForTheReading();
     const std::lock_guard lock(mutex);
     const auto found = known.constFind(key);
     if (found != known.cend())
