@@ -123,10 +123,10 @@ void FirstFrameWarmUp::Run()
     if (WaitForDecision() != Go::Proceed)
         return;
     try {
+        SkinPictureOutline(WindowBackgroundPicture());
         // Qt's font database, filled from the configuration, before the
         // first caption looks a font up in it.
         QFontDatabase::families();
-        SkinPictureOutline(WindowBackgroundPicture());
         PrefetchFirstFramePictures();
     } catch (const std::exception&) {
     }

@@ -13,14 +13,14 @@ namespace orvex {
 // of its own while the main thread starts the application and builds the
 // window, in the order the main thread comes to need it: the desktop's font
 // configuration read (a question for the installed font families waits for
-// it) and the captions' font family chosen from it, the
-// built-in texts of the first frame parsed (once per process, then shared),
-// then, once the application exists, Qt's font database filled, the
-// window's outline worked out and the first frame's pictures read into
-// memory. One thread, started on another core than the main thread's, so
-// that on a two-core machine the main thread keeps a core to itself. It only
-// does early what the main thread would otherwise do on the way to the first
-// frame; nothing the window shows changes.
+// it) and the captions' font family chosen from it, the built-in texts of
+// the first frame parsed (once per process, then shared), then, once the
+// application exists, the window's outline worked out, Qt's font database
+// filled and the first frame's pictures read into memory. One thread,
+// started on another core than the main thread's, so that on a two-core
+// machine the main thread keeps a core to itself. It only does early what
+// the main thread would otherwise do on the way to the first frame; nothing
+// the window shows changes.
 //
 // Start it first thing; call Proceed() once the application exists and this
 // process is the one to show the window. Without it the thread stops after

@@ -250,15 +250,16 @@ void WindowController::Start()
 {
     // With what the controllers put on the window.
     RefreshControlTable(&m_window);
+    bool hasBackground = false;
     try {
         // The window takes the size of the skin background.
         const QPixmap background = SkinPixmap(WindowBackgroundPicture());
+        hasBackground = true;
         m_window.Page(1)->Background()->SetPicture(WindowBackgroundPicture());
         m_window.SetBackgroundSize(background.size());
         m_statusLine->PlaceOn(background.size());
         m_window.FitWindowToSkin();
         m_window.CentreOnScreen();
-        m_window.ShapeToPicture(WindowBackgroundPicture());
         m_window.ShowOnlyPage(1);
 
         LoadSkinImages(&m_window, m_state.Page());
@@ -274,6 +275,10 @@ void WindowController::Start()
     m_window.LockPages();
     RefreshErrorAP();
     SwitchLanguage(1);
+    // And the shape of the background, last: the start's warm-up thread has
+    // worked it out by now.
+    if (hasBackground)
+        m_window.ShapeToPicture(WindowBackgroundPicture());
     m_window.update();
     // The rest of the window is built right after its first frame.
     m_deferredStart = std::make_unique<DeferredStart>(m_window, [this] { FinishStart(); });
