@@ -2,6 +2,15 @@
 
 namespace orvex {
 
+namespace {
+
+// The table asked for last: passes over a window ask for the same one many
+// times in a row. (Controls live on the UI thread only.)
+ControlTable* lastTable = nullptr;
+const QWidget* lastWindow = nullptr;
+
+}  // namespace
+
 ControlTable::ControlTable(QWidget* window)
     : QObject(window)
     , m_window(window)
@@ -9,13 +18,26 @@ ControlTable::ControlTable(QWidget* window)
     Refresh();
 }
 
+ControlTable::~ControlTable()
+{
+    if (lastTable == this) {
+        lastTable = nullptr;
+        lastWindow = nullptr;
+    }
+}
+
 ControlTable& ControlTable::Of(const QWidget* widget)
 {
     QWidget* window = widget->window();
+    if (window == lastWindow && lastTable)
+        return *lastTable;
     // Among the window's direct children: a short list, not the tree.
-    if (auto* table = window->findChild<ControlTable*>(QString(), Qt::FindDirectChildrenOnly))
-        return *table;
-    return *new ControlTable(window);
+    auto* table = window->findChild<ControlTable*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!table)
+        table = new ControlTable(window);
+    lastTable = table;
+    lastWindow = window;
+    return *table;
 }
 
 void ControlTable::Refresh()

@@ -18,6 +18,8 @@ class ControlTable : public QObject {
     Q_OBJECT
 
 public:
+    ~ControlTable() override;
+
     // The table of the window that widget belongs to (made when missing).
     static ControlTable& Of(const QWidget* widget);
 
