@@ -78,10 +78,10 @@ void MarkShellControls(MainWindow& window)
     }
 }
 
-void NameShellControls(MainWindow& window, QWidget* loadingForm, const Configurator& state)
+void NameShellControls(MainWindow& window, QWidget* loadingForm, const Configurator& state, int buttonCopies)
 {
     window.setAccessibleName(QStringLiteral("ORVEX71 Gaming Mouse v1.0"));
-    for (int copy = 1; copy <= 4; ++copy) {
+    for (int copy = 1; copy <= buttonCopies; ++copy) {
         for (const ShellButton& button : kShellButtons) {
             if (SkinLabel* label = Label(window, button.name, copy)) {
                 label->setAccessibleName(NameOf(button, state));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/widgets/SkinGroups.h"
+
 class QWidget;
 
 namespace orvex {
@@ -18,7 +20,9 @@ class MainWindow;
 void MarkShellControls(MainWindow& window);
 
 // Names in the current language, and which page and language buttons are
-// the selected ones; after every language switch and page change.
-void NameShellControls(MainWindow& window, QWidget* loadingForm, const Configurator& state);
+// the selected ones (those of the first buttonCopies pages); after every
+// language switch and page change.
+void NameShellControls(MainWindow& window, QWidget* loadingForm, const Configurator& state,
+                       int buttonCopies = kButtonCopies);
 
 }  // namespace orvex

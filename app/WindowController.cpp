@@ -100,7 +100,15 @@ void WindowController::CreatePageControllers()
 
 void WindowController::RefreshShellNames()
 {
-    NameShellControls(m_window, m_loading.get(), m_state);
+    NameShellControls(m_window, m_loading.get(), m_state, DressedButtonCopies());
+}
+
+int WindowController::DressedButtonCopies() const
+{
+    // Before the first frame only the shown page's buttons (page 1, the
+    // start's page) are dressed; the pass that builds the rest after it
+    // dresses them all, before any input reaches the window.
+    return m_started ? kButtonCopies : 1;
 }
 
 void WindowController::TransferEnded()
@@ -184,8 +192,8 @@ void WindowController::HideAllMenus()
 bool WindowController::ApplyAppearance()
 {
     try {
-        ApplySkinLayout(&m_window, m_state.LanguageNumber(), m_state.Page(), m_state.Skin());
-        ApplyLanguage(&m_window, m_state.Language(), m_state.AllLanguages());
+        ApplySkinLayout(&m_window, m_state.LanguageNumber(), m_state.Page(), m_state.Skin(), DressedButtonCopies());
+        ApplyLanguage(&m_window, m_state.Language(), m_state.AllLanguages(), DressedButtonCopies());
         if (m_macroPage)
             m_macroPage->AppearanceApplied();
         return true;

@@ -84,6 +84,9 @@ public:
     // The shell's accessible names and selected states, after a language
     // switch, a page change or a transfer.
     void RefreshShellNames();
+    // How many pages' copies of the window, page and language buttons the
+    // appearance passes dress.
+    int DressedButtonCopies() const;
     // A transfer ended: the pressed button and the shell's states settle.
     void TransferEnded();
 

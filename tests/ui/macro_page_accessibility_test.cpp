@@ -66,8 +66,9 @@ TEST_P(MacroPageAccessibilityTest, EveryOperableControlHasANameAndRole)
                              "Btn_ExportOne", "Btn_Export", "Btn_Edit", "Btn_Del", "Btn_Insert"})
         EXPECT_EQ(ControlRole(Find<QWidget>(QLatin1String(item))), QAccessible::MenuItem) << item;
     for (SkinLabel* label : page->findChildren<SkinLabel*>()) {
-        if (label->objectName().startsWith(QLatin1String("IB_")))
+        if (label->objectName().startsWith(QLatin1String("IB_"))) {
             EXPECT_EQ(ControlRole(label), QAccessible::RadioButton) << label->objectName().toStdString();
+        }
     }
     // The option labels tell their state.
     EXPECT_TRUE(ControlChecked(Find<QWidget>(QStringLiteral("IB_RecDelay"))));

@@ -66,7 +66,7 @@ constexpr const char* kInsertActions[] = {"Str410", "Str411", "Str412", "Str413"
                                           "Str447", "Str440", "Str441", "Str442", "Str443"};
 
 // The controls whose font family is the language's.
-QStringList FontControls(QWidget* window)
+QStringList FontControls(QWidget* window, int buttonCopies)
 {
     QStringList names;
     const char* const copied[] = {"Btn_Confirm_", "Btn_Apply_", "Btn_Read_", "Btn_Confirm1_", "Btn_Confirm2_",
@@ -74,7 +74,7 @@ QStringList FontControls(QWidget* window)
                                   "Btn_Macro_", "Btn_Engineer_", "Btn_Save_", "Btn_Load_", "Btn_Lang1_",
                                   "Btn_Lang2_", "Btn_Lang3_"};
     for (const char* name : copied) {
-        for (int copy = 1; copy <= 4; ++copy)
+        for (int copy = 1; copy <= buttonCopies; ++copy)
             names << QLatin1String(name) + QString::number(copy);
     }
     for (int k = 1; k <= 9; ++k)
@@ -135,13 +135,14 @@ QString TranslatedCaption(const QString& caption, const LanguageTable& language,
     return key.isEmpty() ? caption : language.text(key);
 }
 
-void ApplyLanguage(QWidget* window, const LanguageTable& language, const LanguageTables& allLanguages)
+void ApplyLanguage(QWidget* window, const LanguageTable& language, const LanguageTables& allLanguages,
+                   int buttonCopies)
 {
     // The window's own controls, not those of a small dialog open over it.
     const auto control = [window](const QString& name) { return FindBuiltControl(window, name); };
 
     const QStringList families = FontFamiliesFor(language.fontName());
-    for (const QString& name : FontControls(window)) {
+    for (const QString& name : FontControls(window, buttonCopies)) {
         if (QWidget* w = control(name)) {
             QFont font = w->font();
             font.setFamilies(families);
@@ -153,7 +154,7 @@ void ApplyLanguage(QWidget* window, const LanguageTable& language, const Languag
         if (auto* label = qobject_cast<QLabel*>(control(name)))
             SetLabelText(label, text);
     };
-    for (int copy = 1; copy <= 4; ++copy) {
+    for (int copy = 1; copy <= buttonCopies; ++copy) {
         for (const Caption& c : kCopyCaptions)
             caption(QStringLiteral("%1_%2").arg(QLatin1String(c.control)).arg(copy), language.text(QLatin1String(c.key)));
         caption(QStringLiteral("Btn_Engineer_%1").arg(copy), QStringLiteral("Engineer"));

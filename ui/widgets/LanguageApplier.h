@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/LanguageTable.h"
+#include "ui/widgets/SkinGroups.h"
 
 class QWidget;
 
@@ -12,7 +13,9 @@ namespace orvex {
 // function-menu entries and the macro page captions; the insert list keeps
 // its selection. Options whose texts the skin prints beside their marks
 // (the lighting page, the page's delay and release options) stay caption-less.
-void ApplyLanguage(QWidget* window, const LanguageTable& language, const LanguageTables& allLanguages);
+// The buttons are those of the first buttonCopies pages.
+void ApplyLanguage(QWidget* window, const LanguageTable& language, const LanguageTables& allLanguages,
+                   int buttonCopies = kButtonCopies);
 
 // The caption of a button label after a language switch: the text of the
 // key FindTextId gives for caption, in the new language; the caption itself

@@ -144,15 +144,15 @@ void LoadGeneralSection(QWidget* window, SkinLayout& skin)
     }
 }
 
-void ApplySkinLayout(QWidget* window, int languageNumber, CurrentPage page, SkinLayout& skin)
+void ApplySkinLayout(QWidget* window, int languageNumber, CurrentPage page, SkinLayout& skin, int buttonCopies)
 {
-    for (int copy = 1; copy <= 4; ++copy)
+    for (int copy = 1; copy <= kButtonCopies; ++copy)
         Picture(window, QStringLiteral("Img_Base_%1").arg(copy), QStringLiteral("L%1_BackGround").arg(languageNumber));
     LoadPagePanel(window, languageNumber, page);
 
     const LayoutSection variant = LoadLayoutSection(languageNumber);
     SkinPlacer placer(window, variant);
-    ApplyWindowButtonGroups(placer);
+    ApplyWindowButtonGroups(placer, buttonCopies);
     ApplyMainPageGroup(placer);
     // The menus and pages 2..4 are built after the window's first frame; a
     // part not built yet is placed by the pass that runs once it is.

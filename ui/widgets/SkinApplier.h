@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/widgets/SkinGroups.h"
+
 #include "ui/CurrentPage.h"
 #include "ui/SkinLayout.h"
 
@@ -27,9 +29,11 @@ void LoadRestingPictures(QWidget* window);
 void LoadGeneralSection(QWidget* window, SkinLayout& skin);
 
 // The language's background pictures and the panel of the current page, then
-// the groups A, B, C, G, D, E and F of layout variant languageNumber; the
-// values other parts read go into skin.
-void ApplySkinLayout(QWidget* window, int languageNumber, CurrentPage page, SkinLayout& skin);
+// the groups A, B, C, G, D, E and F of layout variant languageNumber (the
+// buttons of the first buttonCopies pages); the values other parts read go
+// into skin.
+void ApplySkinLayout(QWidget* window, int languageNumber, CurrentPage page, SkinLayout& skin,
+                     int buttonCopies = kButtonCopies);
 
 // The panel picture of a page in a language ("L3_Back2" into Img_P2); the
 // key page and engineer page have Img_P1 / none.

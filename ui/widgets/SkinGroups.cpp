@@ -12,10 +12,10 @@ QString Copy(const QString& prefix, const QString& name, int copy)
     return QStringLiteral("%1%2_%3").arg(prefix, name).arg(copy);
 }
 
-QStringList AllCopies(const QString& prefix, const QStringList& names)
+QStringList Copies(const QString& prefix, const QStringList& names, int copies)
 {
     QStringList out;
-    for (int copy = 1; copy <= 4; ++copy) {
+    for (int copy = 1; copy <= copies; ++copy) {
         for (const QString& name : names)
             out << Copy(prefix, name, copy);
     }
@@ -57,12 +57,12 @@ QStringList RowNames(const ButtonRow (&rows)[N])
 
 // A picture button of every page copy: enable flag, then its position.
 template <typename Place>
-void ApplyCopiedButton(SkinPlacer& placer, const ButtonRow& row, Place place)
+void ApplyCopiedButton(SkinPlacer& placer, const ButtonRow& row, int copies, Place place)
 {
     const QString key = QString::fromLatin1(row.key);
     const QString name = QString::fromLatin1(row.name);
     const bool enabled = placer.Enabled(key);
-    for (int copy = 1; copy <= 4; ++copy) {
+    for (int copy = 1; copy <= copies; ++copy) {
         const QString picture = Copy(QStringLiteral("Img_"), name, copy);
         const QString label = Copy(QStringLiteral("Btn_"), name, copy);
         // Placed before they show, so that showing sizes nothing to its text.
@@ -131,30 +131,30 @@ int ScaleSegmentX(int x, int gap, int segmentWidth, int segment)
     return x + (segment - 1) * (gap + segmentWidth);
 }
 
-void ApplyWindowButtonGroups(SkinPlacer& placer)
+void ApplyWindowButtonGroups(SkinPlacer& placer, int copies)
 {
-    const QStringList windowLabels = AllCopies(QStringLiteral("Btn_"), RowNames(kWindowButtons));
+    const QStringList windowLabels = Copies(QStringLiteral("Btn_"), RowNames(kWindowButtons), copies);
     placer.FontSize(windowLabels, placer.Int(QStringLiteral("Size_A")));
     placer.FontColour(windowLabels, placer.Colour(QStringLiteral("Color_A")));
     for (const ButtonRow& row : kWindowButtons) {
-        ApplyCopiedButton(placer, row, [&](const QString& picture, const QString& label, int x, int y) {
+        ApplyCopiedButton(placer, row, copies, [&](const QString& picture, const QString& label, int x, int y) {
             placer.PictureButton(picture, label, x, y);
         });
     }
 
-    QStringList pageLabels = AllCopies(QStringLiteral("Btn_"), RowNames(kPageButtons));
-    pageLabels << AllCopies(QStringLiteral("Btn_"), {QStringLiteral("Engineer")});
+    QStringList pageLabels = Copies(QStringLiteral("Btn_"), RowNames(kPageButtons), copies);
+    pageLabels << Copies(QStringLiteral("Btn_"), {QStringLiteral("Engineer")}, copies);
     placer.FontSize(pageLabels, placer.Int(QStringLiteral("Size_B")));
     placer.FontColour(pageLabels, placer.Colour(QStringLiteral("Color_B")));
     const int front = placer.Int(QStringLiteral("Btn_Space_F"));
     const int back = placer.Int(QStringLiteral("Btn_Space_B"));
     for (const ButtonRow& row : kPageButtons) {
-        ApplyCopiedButton(placer, row, [&](const QString& picture, const QString& label, int x, int y) {
+        ApplyCopiedButton(placer, row, copies, [&](const QString& picture, const QString& label, int x, int y) {
             placer.InsetButton(picture, label, x, y, front, back);
         });
     }
     // The engineer button has no keys: always at (10, 10), visibility as it is.
-    for (int copy = 1; copy <= 4; ++copy) {
+    for (int copy = 1; copy <= copies; ++copy) {
         placer.InsetButton(Copy(QStringLiteral("Img_"), QStringLiteral("Engineer"), copy),
                            Copy(QStringLiteral("Btn_"), QStringLiteral("Engineer"), copy), 10, 10, front, back);
     }

@@ -4,12 +4,17 @@ namespace orvex {
 
 class SkinPlacer;
 
+// The window, page and language buttons stand once on each of the four
+// skinned pages.
+constexpr int kButtonCopies = 4;
+
 // The groups of a layout variant, each applied key by key in the order of
 // the layout resource. They throw LayoutError at the first bad key.
 
 // Group A (window buttons) and group B (page, profile and language buttons)
-// for the four page copies, and the fixed place of the engineer button.
-void ApplyWindowButtonGroups(SkinPlacer& placer);
+// for the first copies page copies, and the fixed place of the engineer
+// button.
+void ApplyWindowButtonGroups(SkinPlacer& placer, int copies = kButtonCopies);
 // Group C: the Mode A / Mode B page.
 void ApplyMainPageGroup(SkinPlacer& placer);
 // Group G: the function menus.
