@@ -46,10 +46,14 @@ void DeviceStatusLine::PlaceOn(const QSize& pageSize)
 
 void DeviceStatusLine::ShowText()
 {
-    QFont font = this->font();
-    font.setFamilies(FontFamiliesFor(m_state.Language().fontName()));
-    setFont(font);
     const QString text = m_status ? ShellTextIn(*m_status, m_state.LanguageNumber()) : QString();
+    // The language's font, chosen when there is something to say (the start
+    // says nothing yet, and chooses fonts later).
+    if (!text.isEmpty()) {
+        QFont font = this->font();
+        font.setFamilies(FontFamiliesFor(m_state.Language().fontName()));
+        setFont(font);
+    }
     setText(text);
     setAccessibleName(text);
     setVisible(!text.isEmpty());
