@@ -20,18 +20,17 @@ QTextDocument& CaptionDocument(const QLabel& label, qreal width)
     if (!document) {
         document = new QTextDocument(QCoreApplication::instance());
         document->setUndoRedoEnabled(false);
+        // No margin around the text, kept through every new text.
+        document->setDocumentMargin(0);
     }
     document->setDefaultFont(label.font());
-    document->setPlainText(label.text());
     QTextOption option = document->defaultTextOption();
     option.setAlignment(label.alignment());
     option.setWrapMode(label.wordWrap() ? QTextOption::WordWrap : QTextOption::ManualWrap);
     document->setDefaultTextOption(option);
-    // (After the text, which brings the document's own margin back.)
-    QTextFrameFormat frame = document->rootFrame()->frameFormat();
-    frame.setMargin(0);
-    document->rootFrame()->setFrameFormat(frame);
     document->setTextWidth(width);
+    // The text last: it is laid out once, with everything else set.
+    document->setPlainText(label.text());
     return *document;
 }
 
