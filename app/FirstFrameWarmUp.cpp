@@ -103,6 +103,7 @@ void FirstFrameWarmUp::Run()
     FcInit();
     m_fontConfigurationRead.set_value();
     try {
+        // The family the captions of the first language ask for.
         FontFamiliesFor(LoadLanguageTable(1).fontName());
     } catch (const std::exception&) {
     }
