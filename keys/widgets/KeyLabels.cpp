@@ -15,13 +15,21 @@
 namespace orvex {
 namespace {
 
+// Lets the window show the new captions at once, in the middle of a longer
+// change; before the window shows there is nothing to repaint.
+void RepaintIfShown(const QWidget* window)
+{
+    if (window->isVisible())
+        QCoreApplication::processEvents();
+}
+
 void ShowProfile(QWidget* window, const Configurator& state, const std::array<QString, 9>& codes)
 {
     for (int k = 1; k <= 9; ++k) {
         if (auto* label = FindControl<QLabel>(window, QStringLiteral("Key%1").arg(k)))
             SetButtonCaption(label, state.KeyFunctionName(codes[k - 1]));
     }
-    QCoreApplication::processEvents();
+    RepaintIfShown(window);
 }
 
 }  // namespace
@@ -54,7 +62,7 @@ void TLRefreshProfileKeys(QWidget* window, const Configurator& state)
                 SetButtonCaption(button, button->text());
         }
     }
-    QCoreApplication::processEvents();
+    RepaintIfShown(window);
 }
 
 void SetButtonCaption(QWidget* control, const QString& caption)
