@@ -35,7 +35,8 @@ FirstFrameWarmUp::FirstFrameWarmUp()
             pthread_attr_setaffinity_np(&attributes, sizeof others, &others);
     }
     AwaitFontConfiguration(m_fontConfigurationRead.get_future().share());
-    m_started = pthread_create(&m_thread, &attributes, &FirstFrameWarmUp::ThreadMain, this) == 0;
+    m_started = pthread_create(&m_thread, &attributes, &FirstFrameWarmUp::ThreadMain, this) == 0 ||
+                pthread_create(&m_thread, nullptr, &FirstFrameWarmUp::ThreadMain, this) == 0;
     pthread_attr_destroy(&attributes);
     // Without the thread the main thread does it all on its way.
     if (!m_started)
