@@ -141,15 +141,6 @@ void ApplyLanguage(QWidget* window, const LanguageTable& language, const Languag
     // The window's own controls, not those of a small dialog open over it.
     const auto control = [window](const QString& name) { return FindBuiltControl(window, name); };
 
-    const QStringList families = FontFamiliesFor(language.fontName());
-    for (const QString& name : FontControls(window, buttonCopies)) {
-        if (QWidget* w = control(name)) {
-            QFont font = w->font();
-            font.setFamilies(families);
-            w->setFont(font);
-        }
-    }
-
     const auto caption = [&](const QString& name, const QString& text) {
         if (auto* label = qobject_cast<QLabel*>(control(name)))
             SetLabelText(label, text);
@@ -178,6 +169,17 @@ void ApplyLanguage(QWidget* window, const LanguageTable& language, const Languag
     }
     for (const Caption& c : kOptionCaptions)
         caption(QLatin1String(c.control), QStringLiteral("       ") + language.text(QLatin1String(c.key)));
+
+    // The font family last: choosing it may wait for the start's reading of
+    // the font configuration, and nothing above needs it.
+    const QStringList families = FontFamiliesFor(language.fontName());
+    for (const QString& name : FontControls(window, buttonCopies)) {
+        if (QWidget* w = control(name)) {
+            QFont font = w->font();
+            font.setFamilies(families);
+            w->setFont(font);
+        }
+    }
 }
 
 }  // namespace orvex
