@@ -15,10 +15,10 @@
 #include "WindowFixture.h"
 #include "app/Configurator.h"
 #include "app/FirstFrameWarmUp.h"
-#include "ui/widgets/InstalledFonts.h"
 #include "app/MainWindow.h"
 #include "app/SkinnedPage.h"
 #include "app/WindowController.h"
+#include "ui/widgets/InstalledFonts.h"
 #include "ui/widgets/PackedPicture.h"
 #include "ui/widgets/SkinPicture.h"
 
