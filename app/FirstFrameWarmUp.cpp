@@ -7,12 +7,9 @@
 
 #include <fontconfig/fontconfig.h>
 
-#include "app/MainWindow.h"
 #include "ui/LanguageTable.h"
-#include "ui/LayoutResource.h"
 #include "ui/widgets/InstalledFonts.h"
 #include "ui/widgets/LanguageApplier.h"
-#include "ui/widgets/SkinPictures.h"
 
 namespace orvex {
 
@@ -39,7 +36,9 @@ FirstFrameWarmUp::FirstFrameWarmUp()
                 pthread_create(&m_thread, nullptr, &FirstFrameWarmUp::ThreadMain, this) == 0;
     pthread_attr_destroy(&attributes);
     // Without the thread the main thread does it all on its way.
-    if (!m_started)
+    if (m_started)
+        UseCaptionsDrawnAhead(&m_captions);
+    else
         m_fontConfigurationRead.set_value();
 }
 
@@ -65,7 +64,9 @@ void FirstFrameWarmUp::Finish()
             m_go = Go::Stop;
     }
     m_changed.notify_all();
+    m_captions.Close();
     if (m_started) {
+        UseCaptionsDrawnAhead(nullptr);
         pthread_join(m_thread, nullptr);
         m_started = false;
     }
@@ -78,12 +79,6 @@ void FirstFrameWarmUp::Proceed()
         m_go = Go::Proceed;
     }
     m_changed.notify_all();
-}
-
-bool FirstFrameWarmUp::Stopped()
-{
-    const std::lock_guard lock(m_mutex);
-    return m_go == Go::Stop;
 }
 
 FirstFrameWarmUp::Go FirstFrameWarmUp::WaitForDecision()
@@ -108,30 +103,18 @@ void FirstFrameWarmUp::Run()
         FontFamiliesFor(LoadLanguageTable(1).fontName());
     } catch (const std::exception&) {
     }
-    if (Stopped())
-        return;
-
-    try {
-        // The layout of language 1, the one the window starts in, its
-        // general part and the texts of all three languages (a caption is
-        // matched against all of them).
-        LoadLayoutSection(0);
-        LoadLayoutSection(1);
-        LoadAllLanguageTables();
-    } catch (const std::exception&) {
-    }
 
     // The rest needs the application.
     if (WaitForDecision() != Go::Proceed)
         return;
     try {
-        SkinPictureOutline(WindowBackgroundPicture());
         // Qt's font database, filled from the configuration, before the
         // first caption looks a font up in it.
         QFontDatabase::families();
-        PrefetchFirstFramePictures();
     } catch (const std::exception&) {
     }
+    // Then the first frame's captions, until the first frame is painted.
+    m_captions.DrawOffered();
 }
 
 }  // namespace orvex

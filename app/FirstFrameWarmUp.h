@@ -7,20 +7,20 @@
 #include <pthread.h>
 #include <sched.h>
 
+#include "ui/widgets/CaptionsDrawnAhead.h"
+
 namespace orvex {
 
-// Work for the window's first frame that needs no window, done on a thread
-// of its own while the main thread starts the application and builds the
-// window, in the order the main thread comes to need it: the desktop's font
-// configuration read (a question for the installed font families waits for
-// it) and the captions' font family chosen from it, the built-in texts of
-// the first frame parsed (once per process, then shared), then, once the
-// application exists, the window's outline worked out, Qt's font database
-// filled and the first frame's pictures read into memory. One thread,
-// started on another core than the main thread's, so that on a two-core
-// machine the main thread keeps a core to itself. It only does early what
-// the main thread would otherwise do on the way to the first frame; nothing
-// the window shows changes.
+// Work for the window's first frame, done on a thread of its own while the
+// main thread starts the application and builds the window: the desktop's
+// font configuration read (a question for the installed font families waits
+// for it) and the captions' font family chosen from it; then, once the
+// application exists, Qt's font database filled from it and the first
+// frame's captions drawn, which the main thread offers once it has set them
+// (see CaptionsDrawnAhead). Text is most of that frame's work, and the main
+// thread meanwhile finishes the start and paints the pictures under the
+// captions. One thread, started on another core than the main thread's, so
+// that on a two-core machine the main thread keeps a core to itself.
 //
 // Start it first thing; call Proceed() once the application exists and this
 // process is the one to show the window. Without it the thread stops after
@@ -42,13 +42,13 @@ private:
 
     static void* ThreadMain(void* warmUp);
     void Run();
-    bool Stopped();
     Go WaitForDecision();
 
     std::mutex m_mutex;
     std::condition_variable m_changed;
     Go m_go = Go::Undecided;
     std::promise<void> m_fontConfigurationRead;
+    CaptionsDrawnAhead m_captions;
     cpu_set_t m_cores;  // the cores the process may run on
     pthread_t m_thread{};
     bool m_started = false;

@@ -29,6 +29,7 @@
 #include "perf/widgets/PerformancePages.h"
 #include "platform/pointer/PointerSettingsApplier.h"
 #include "ui/widgets/ButtonFamilies.h"
+#include "ui/widgets/CaptionsDrawnAhead.h"
 #include "ui/widgets/LanguageApplier.h"
 #include "ui/LayoutResource.h"
 #include "ui/widgets/SkinApplier.h"
@@ -283,8 +284,11 @@ void WindowController::Start()
     m_window.LockPages();
     RefreshErrorAP();
     SwitchLanguage(1);
-    // And the shape of the background, last: the start's warm-up thread has
-    // worked it out by now.
+    // The captions are set: the start's warm-up thread draws them while
+    // this thread finishes the start and paints what lies under them.
+    OfferFirstFrameCaptions(m_window);
+    // And the shape of the background, after the offer: the window's
+    // outline takes a while to work out.
     if (hasBackground)
         m_window.ShapeToPicture(WindowBackgroundPicture());
     m_window.update();
@@ -297,6 +301,7 @@ void WindowController::FinishStart()
     if (m_started)
         return;
     m_started = true;
+    CloseCaptionsDrawnAhead();
 
     if (QSystemTrayIcon::isSystemTrayAvailable()) {
         m_tray = new QSystemTrayIcon(AppIcon(), this);

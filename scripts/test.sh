@@ -41,8 +41,9 @@ case "$sanitize" in
     export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:ignore_noninstrumented_modules=1:suppressions=$PWD/scripts/sanitizers/tsan.supp
     scripts/build.sh -DORVEX71_SANITIZE=thread -DORVEX71_BUILD_BENCH=OFF -DORVEX71_BUILD_TOOLS=OFF
     # The device layer with its key poller thread, the window whose flows
-    # run on its device thread, and the start's warm-up thread beside it.
+    # run on its device thread, and the start's warm-up thread beside it
+    # with the captions it draws ahead.
     ctest --test-dir build-tsan --output-on-failure -j2 \
-      -R '^(KeyPoller|DeviceLink|DeviceLock|ExclusiveAccess|Supervision|SimulatedMouse|DeviceWindow|EngineerWiring|MouseBusy|PointerSettingsApplier|BuiltInTextsShared|SkinPicturesUse|FirstFrameWarmUp)'
+      -R '^(KeyPoller|DeviceLink|DeviceLock|ExclusiveAccess|Supervision|SimulatedMouse|DeviceWindow|EngineerWiring|MouseBusy|PointerSettingsApplier|BuiltInTextsShared|SkinPicturesUse|FirstFrameWarmUp|CaptionsDrawnAhead|DrawnAhead)'
     ;;
 esac

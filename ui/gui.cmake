@@ -5,6 +5,8 @@ list(APPEND ORVEX71_GUI_SOURCES
   ui/widgets/ControlTable.cpp
   ui/widgets/SkinPicture.cpp
   ui/widgets/SkinLabel.cpp
+  ui/widgets/CaptionDrawing.cpp
+  ui/widgets/CaptionsDrawnAhead.cpp
   ui/widgets/SkinControl.cpp
   ui/widgets/AccessibleControl.cpp
 )

@@ -2,7 +2,8 @@
 // right after it. The first frame must look as the finished window does,
 // input must never find the rest missing, and the rest takes the places in
 // the Tab order it had when the window was built at once. What a thread of
-// the start prepares beside it changes nothing the first frame shows.
+// the start prepares beside it changes nothing the first frame shows (but
+// for rounding where its captions are laid over the background).
 #include <QMouseEvent>
 #include <QResource>
 #include <QSignalSpy>
@@ -12,6 +13,7 @@
 
 #include <memory>
 
+#include "ImageDifference.h"
 #include "WindowFixture.h"
 #include "app/Configurator.h"
 #include "app/FirstFrameWarmUp.h"
@@ -114,7 +116,9 @@ TEST_F(DeferredStartTest, PagesBuiltLaterKeepTheirPlaceInTheTabOrder)
 TEST(FirstFrameWarmUpTest, AWindowBuiltBesideTheWarmUpLooksTheSame)
 {
     // As the program starts: the warm-up thread runs while the main thread
-    // builds the window and draws its first frame.
+    // builds the window, and draws the captions the first frame shows. They
+    // are laid over the background as pictures: to the rounding of that,
+    // the frame is the one the window draws alone.
     QImage warmedUp;
     {
         FirstFrameWarmUp firstFrame;
@@ -129,7 +133,9 @@ TEST(FirstFrameWarmUpTest, AWindowBuiltBesideTheWarmUpLooksTheSame)
     Configurator state;
     WindowController controller(window, state);
     controller.Start();
-    EXPECT_EQ(warmedUp, window.grab().toImage());
+    const int difference = LargestChannelDifference(warmedUp, window.grab().toImage());
+    EXPECT_GE(difference, 0) << "the frames differ in size";
+    EXPECT_LE(difference, 1);
 }
 
 TEST(FirstFrameWarmUpTest, AStartThatShowsNoWindowEndsItAtOnce)

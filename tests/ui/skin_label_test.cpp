@@ -9,22 +9,12 @@
 
 #include <memory>
 
+#include "CaptionCases.h"
 #include "ui/widgets/AccessibleControl.h"
 #include "ui/widgets/SkinLabel.h"
 
 namespace orvex::testing {
 namespace {
-
-struct CaptionCase {
-    const char* what;
-    const char* caption;  // UTF-8
-    const char* family;
-    int pointSize;
-    bool bold;
-    Qt::Alignment alignment;
-    QSize size;
-    bool enabled;
-};
 
 const CaptionCase kCaptions[] = {
     {"Chinese, centred", "鼠标左键", "WenQuanYi Micro Hei", 9, false, Qt::AlignCenter, {80, 20}, true},
@@ -39,28 +29,6 @@ const CaptionCase kCaptions[] = {
     {"at the bottom", "3200", "Liberation Sans", 9, false, Qt::AlignBottom | Qt::AlignHCenter, {50, 30}, true},
     {"disabled", "宏 Macro", "WenQuanYi Micro Hei", 9, false, Qt::AlignCenter, {90, 22}, false},
 };
-
-void Style(QLabel& label, const CaptionCase& c)
-{
-    QFont font(QString::fromLatin1(c.family), c.pointSize);
-    font.setBold(c.bold);
-    label.setFont(font);
-    QPalette palette = label.palette();
-    palette.setColor(QPalette::WindowText, QColor(190, 200, 210));
-    label.setPalette(palette);
-    label.setAlignment(c.alignment);
-    label.setAttribute(Qt::WA_TranslucentBackground);
-    label.resize(c.size);
-    label.setEnabled(c.enabled);
-}
-
-QImage Render(QLabel& label)
-{
-    QImage image(label.size(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    label.render(&image);
-    return image;
-}
 
 bool HasTextDocument(const QLabel& label)
 {

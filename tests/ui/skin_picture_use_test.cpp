@@ -43,13 +43,9 @@ TEST(SkinPicturesUseTest, OutlinesEqualTheSeeThroughMask)
 
 TEST(SkinPicturesUseTest, OutlinesByNameAreWorkedOutOnAnyThreadAndShared)
 {
-    // The start works out the window's outline on a thread of its own, and
-    // reads the first frame's pictures there.
+    // A dialog or the window may ask first, from the thread it runs on.
     QRegion fromWorker;
-    std::thread worker([&fromWorker] {
-        fromWorker = SkinPictureOutline(QStringLiteral("L1_BackGround"));
-        PrefetchFirstFramePictures();
-    });
+    std::thread worker([&fromWorker] { fromWorker = SkinPictureOutline(QStringLiteral("L1_BackGround")); });
     worker.join();
     const QPixmap picture = SkinPixmap(QStringLiteral("L1_BackGround"));
     EXPECT_FALSE(fromWorker.isEmpty());

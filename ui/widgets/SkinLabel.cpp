@@ -1,20 +1,19 @@
 #include "ui/widgets/SkinLabel.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
 #include <QPainter>
 #include <QPointer>
-#include <QStyleOption>
 #include <QTextDocument>
-#include <QTextFrame>
+
+#include "ui/widgets/CaptionDrawing.h"
+#include "ui/widgets/CaptionsDrawnAhead.h"
 
 namespace orvex {
 namespace {
 
-// The one document that lays out the caption being drawn, set up in the
-// order Qt's label sets up the document of a focusable label: the label's
-// font, its text, its alignment, no margin, as wide as the label.
-QTextDocument& CaptionDocument(const QLabel& label, qreal width)
+// The one document that lays out the caption being drawn, shared by the
+// skin labels of the main thread.
+QTextDocument& SharedCaptionDocument()
 {
     static QPointer<QTextDocument> document;
     if (!document) {
@@ -23,14 +22,6 @@ QTextDocument& CaptionDocument(const QLabel& label, qreal width)
         // No margin around the text, kept through every new text.
         document->setDocumentMargin(0);
     }
-    document->setDefaultFont(label.font());
-    QTextOption option = document->defaultTextOption();
-    option.setAlignment(label.alignment());
-    option.setWrapMode(label.wordWrap() ? QTextOption::WordWrap : QTextOption::ManualWrap);
-    document->setDefaultTextOption(option);
-    document->setTextWidth(width);
-    // The text last: it is laid out once, with everything else set.
-    document->setPlainText(label.text());
     return *document;
 }
 
@@ -56,35 +47,27 @@ bool SkinLabel::event(QEvent* event)
 void SkinLabel::PaintContent(QPaintEvent* event)
 {
     // A label that takes no focus is drawn by Qt's label, which has no
-    // document for it either.
-    if (focusPolicy() == Qt::NoFocus || !pixmap().isNull() || text().isEmpty()) {
+    // document for it either; its caption may have been drawn ahead.
+    const bool ownCaption = focusPolicy() != Qt::NoFocus;
+    if (!ownCaption && !CaptionsAreDrawnAhead()) {
         SkinControl::PaintContent(event);
         return;
     }
-    // Where Qt's label puts a text document: in the contents less the
-    // margin, centred (or put at the bottom) by the document's height, on
-    // whole pixels.
+    const std::optional<Caption> caption = CaptionOf(*this);
+    if (caption) {
+        if (const std::optional<QImage> drawn = TakeCaptionDrawnAhead(*this, *caption)) {
+            QPainter painter(this);
+            painter.drawImage(0, 0, *drawn);
+            return;
+        }
+    }
+    if (!ownCaption || !caption) {
+        SkinControl::PaintContent(event);
+        return;
+    }
     QPainter painter(this);
     drawFrame(&painter);
-    const QRect area = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
-    QTextDocument& document = CaptionDocument(*this, area.width());
-    const qreal height = document.documentLayout()->documentSize().height();
-    qreal top = 0;
-    if (alignment() & Qt::AlignVCenter)
-        top = qMax((area.height() - height) / 2, qreal(0));
-    else if (alignment() & Qt::AlignBottom)
-        top = qMax(area.height() - height, qreal(0));
-    const QRectF placed = QRectF(area.x(), area.y() + top, area.width(), area.height()).toAlignedRect();
-
-    QStyleOption option;
-    option.initFrom(this);
-    QAbstractTextDocumentLayout::PaintContext context;
-    context.palette = option.palette;
-    if (foregroundRole() != QPalette::Text && isEnabled())
-        context.palette.setColor(QPalette::Text, context.palette.color(foregroundRole()));
-    painter.translate(placed.topLeft());
-    painter.setClipRect(placed.translated(-placed.x(), -placed.y()));
-    document.documentLayout()->draw(&painter, context);
+    DrawCaption(painter, *caption, SharedCaptionDocument());
 }
 
 void SkinLabel::enterEvent(QEnterEvent* event)

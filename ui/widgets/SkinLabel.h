@@ -13,6 +13,9 @@ namespace orvex {
 // document Qt's label keeps for each of them: one document, shared, lays out
 // the caption being drawn. Set its caption with SetLabelText, which keeps
 // Qt's label from making that document.
+//
+// In the window's first frame it takes its caption drawn ahead on another
+// thread, when there is one for it (see CaptionsDrawnAhead).
 class SkinLabel : public SkinControl {
     Q_OBJECT
 

@@ -1,6 +1,5 @@
 #include "ui/widgets/SkinPictures.h"
 
-#include <QDirIterator>
 #include <QHash>
 #include <QIcon>
 #include <QResource>
@@ -142,22 +141,6 @@ QRegion SkinPictureOutline(const QString& name)
     const QRegion outline = OutlineOf(BuiltInPicture(name));
     outlines.insert(name, outline);
     return outline;
-}
-
-void PrefetchFirstFramePictures()
-{
-    // The first frame's pictures are the ones built in uncompressed.
-    // (No name filter: it would bring in the regular expression engine.)
-    QDirIterator pictures(QStringLiteral(":/skin"), QDir::Files);
-    while (pictures.hasNext()) {
-        const QResource resource(pictures.next());
-        if (!resource.fileName().endsWith(QLatin1String(".argb")) ||
-            resource.compressionAlgorithm() != QResource::NoCompression)
-            continue;
-        const auto* bytes = reinterpret_cast<const volatile uchar*>(resource.data());
-        for (qint64 offset = 0; offset < resource.size(); offset += 4096)
-            (void)bytes[offset];
-    }
 }
 
 QIcon AppIcon()

@@ -35,11 +35,6 @@ QRegion SkinPictureOutline(const QPixmap& picture);
 // has no such picture.
 QRegion SkinPictureOutline(const QString& name);
 
-// Reads the pictures of the window's first frame (the ones built in
-// uncompressed) once, from any thread, so that the program's pages holding
-// them are in memory before the frame draws them.
-void PrefetchFirstFramePictures();
-
 // The application's icon (the window, the tray, the task bar).
 QIcon AppIcon();
 
