@@ -36,9 +36,7 @@ FirstFrameWarmUp::FirstFrameWarmUp()
                 pthread_create(&m_thread, nullptr, &FirstFrameWarmUp::ThreadMain, this) == 0;
     pthread_attr_destroy(&attributes);
     // Without the thread the main thread does it all on its way.
-    if (m_started)
-        UseCaptionsDrawnAhead(&m_captions);
-    else
+    if (!m_started)
         m_fontConfigurationRead.set_value();
 }
 
@@ -76,9 +74,14 @@ void FirstFrameWarmUp::Proceed()
 {
     {
         const std::lock_guard lock(m_mutex);
+        if (m_go != Go::Undecided)
+            return;
         m_go = Go::Proceed;
     }
     m_changed.notify_all();
+    // The thread goes on to draw the captions the window offers.
+    if (m_started)
+        UseCaptionsDrawnAhead(&m_captions);
 }
 
 FirstFrameWarmUp::Go FirstFrameWarmUp::WaitForDecision()

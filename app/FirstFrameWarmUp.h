@@ -23,7 +23,8 @@ namespace orvex {
 // that on a two-core machine the main thread keeps a core to itself.
 //
 // Start it first thing; call Proceed() once the application exists and this
-// process is the one to show the window. Without it the thread stops after
+// process is the one to show the window: from then on the window's start
+// offers it the first frame's captions. Without it the thread stops after
 // the step it is on (a start that hands over to a running window, or a bad
 // option). Finish() waits for the thread: call it before the application
 // ends (the object's end calls it too).

@@ -138,6 +138,26 @@ TEST(FirstFrameWarmUpTest, AWindowBuiltBesideTheWarmUpLooksTheSame)
     EXPECT_LE(difference, 1);
 }
 
+TEST(FirstFrameWarmUpTest, AWindowStartedBeforeItMayProceedDrawsItsOwnCaptions)
+{
+    // Not told to proceed, the warm-up draws nothing: the window's labels
+    // must not wait for it.
+    QImage unwarmed;
+    {
+        FirstFrameWarmUp firstFrame;
+        MainWindow window(false);
+        Configurator state;
+        WindowController controller(window, state);
+        controller.Start();
+        unwarmed = window.grab().toImage();
+    }
+    MainWindow window(false);
+    Configurator state;
+    WindowController controller(window, state);
+    controller.Start();
+    EXPECT_EQ(unwarmed, window.grab().toImage());
+}
+
 TEST(FirstFrameWarmUpTest, AStartThatShowsNoWindowEndsItAtOnce)
 {
     // A start that hands over to a running window: never told to proceed,
