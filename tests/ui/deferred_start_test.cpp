@@ -113,6 +113,16 @@ TEST_F(DeferredStartTest, PagesBuiltLaterKeepTheirPlaceInTheTabOrder)
     }
 }
 
+// The first frame of a window through the first part of its start.
+QImage FirstFrame()
+{
+    MainWindow window(false);
+    Configurator state;
+    WindowController controller(window, state);
+    controller.Start();
+    return window.grab().toImage();
+}
+
 TEST(FirstFrameWarmUpTest, AWindowBuiltBesideTheWarmUpLooksTheSame)
 {
     // As the program starts: the warm-up thread runs while the main thread
@@ -123,17 +133,9 @@ TEST(FirstFrameWarmUpTest, AWindowBuiltBesideTheWarmUpLooksTheSame)
     {
         FirstFrameWarmUp firstFrame;
         firstFrame.Proceed();
-        MainWindow window(false);
-        Configurator state;
-        WindowController controller(window, state);
-        controller.Start();
-        warmedUp = window.grab().toImage();
+        warmedUp = FirstFrame();
     }
-    MainWindow window(false);
-    Configurator state;
-    WindowController controller(window, state);
-    controller.Start();
-    const int difference = LargestChannelDifference(warmedUp, window.grab().toImage());
+    const int difference = LargestChannelDifference(warmedUp, FirstFrame());
     EXPECT_GE(difference, 0) << "the frames differ in size";
     EXPECT_LE(difference, 1);
 }
@@ -145,17 +147,9 @@ TEST(FirstFrameWarmUpTest, AWindowStartedBeforeItMayProceedDrawsItsOwnCaptions)
     QImage unwarmed;
     {
         FirstFrameWarmUp firstFrame;
-        MainWindow window(false);
-        Configurator state;
-        WindowController controller(window, state);
-        controller.Start();
-        unwarmed = window.grab().toImage();
+        unwarmed = FirstFrame();
     }
-    MainWindow window(false);
-    Configurator state;
-    WindowController controller(window, state);
-    controller.Start();
-    EXPECT_EQ(unwarmed, window.grab().toImage());
+    EXPECT_EQ(unwarmed, FirstFrame());
 }
 
 TEST(FirstFrameWarmUpTest, AStartThatShowsNoWindowEndsItAtOnce)
